@@ -1,0 +1,36 @@
+# Shared helpers for the suite's programs.
+set(PIM_PROGRAMS "" CACHE INTERNAL "programs of the suite")
+
+# pimelo_add_program(name SOURCES a.cpp b.cpp ... [MAIN main.cpp] [TESTS t1.cpp ...])
+# Everything but main.cpp goes into a static library <name>_core, linked by the program and its tests.
+function(pimelo_add_program name)
+  cmake_parse_arguments(P "" "MAIN" "SOURCES;TESTS" ${ARGN})
+  if(NOT P_MAIN)
+    set(P_MAIN main.cpp)
+  endif()
+  add_library(${name}_core STATIC ${P_SOURCES})
+  target_link_libraries(${name}_core PUBLIC pimframe)
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_precompile_headers(${name}_core REUSE_FROM pimframe)
+  add_executable(${name} ${P_MAIN})
+  target_link_libraries(${name} PRIVATE ${name}_core)
+  target_precompile_headers(${name} REUSE_FROM pimframe)
+  set(PIM_PROGRAMS ${PIM_PROGRAMS} ${name} CACHE INTERNAL "programs of the suite")
+  if(P_TESTS)
+    add_executable(${name}_tests ${P_TESTS})
+    target_link_libraries(${name}_tests PRIVATE ${name}_core pimtestsupport)
+    target_precompile_headers(${name}_tests REUSE_FROM pimframe)
+    pimelo_register_tests(${name}_tests)
+  endif()
+endfunction()
+
+function(pimelo_add_activity name)
+  pimelo_add_program(${name} ${ARGN})
+endfunction()
+
+function(pimelo_register_tests target)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PIM_TEST_DATA=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 300)
+endfunction()

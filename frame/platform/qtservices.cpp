@@ -1,0 +1,339 @@
+#include "qtservices.h"
+
+#include "windowtimer.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace pim {
+
+int wavDurationMs(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = f.read(4096);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return 0;
+    auto u32 = [&](qsizetype at) -> quint32 {
+        if (at + 4 > head.size()) return 0;
+        const auto* p = reinterpret_cast<const uchar*>(head.constData() + at);
+        return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    };
+    quint32 byteRate = 0;
+    qint64 dataSize = -1;
+    qsizetype pos = 12;
+    while (pos + 8 <= head.size()) {
+        const QByteArray id = head.mid(pos, 4);
+        const quint32 size = u32(pos + 4);
+        if (id == "fmt ")
+            byteRate = u32(pos + 8 + 8);
+        else if (id == "data") {
+            dataSize = size;
+            // Some writers leave the size unset when streaming: take the rest of the file.
+            if (dataSize == 0 || dataSize == 0xFFFFFFFF || pos + 8 + dataSize > f.size())
+                dataSize = f.size() - (pos + 8);
+            break;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    if (byteRate == 0 || dataSize < 0)
+        return 0;
+    return int(dataSize * 1000 / byteRate);
+}
+
+namespace {
+
+bool audioAvailable() {
+    static const bool available = !QMediaDevices::audioOutputs().isEmpty();
+    return available;
+}
+
+// Waits ms milliseconds in a local loop that takes no user input and holds the window timers.
+void waitWithoutInput(int ms) {
+    if (ms <= 0)
+        return;
+    TimerHold hold;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void repaintActiveWindow() {
+    if (QWidget* w = QApplication::activeWindow())
+        w->repaint();
+    else
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                t->repaint();
+}
+
+class QtSound : public SoundService {
+public:
+    void play(const QString& path, bool wait) override {
+        const int ms = wavDurationMs(path);
+        if (ms <= 0)
+            return;   // missing or unreadable: silence
+        if (audioAvailable()) {
+            if (!m_effect)
+                m_effect = new QSoundEffect(qApp);
+            m_effect->stop();
+            m_effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+            m_effect->play();
+        }
+        if (wait) {
+            repaintActiveWindow();
+            waitWithoutInput(ms);
+        }
+    }
+    void stop() override {
+        if (m_effect)
+            m_effect->stop();
+    }
+private:
+    QSoundEffect* m_effect = nullptr;
+};
+
+class QtBeep : public BeepService {
+public:
+    void beep(int count) override {
+        m_remaining += std::max(0, count);
+        if (!m_running)
+            next();
+    }
+private:
+    void next() {
+        if (m_remaining <= 0) {
+            m_running = false;
+            return;
+        }
+        m_running = true;
+        --m_remaining;
+        const QString tone = QCoreApplication::applicationDirPath() + QStringLiteral("/bip.wav");
+        if (audioAvailable() && QFileInfo::exists(tone)) {
+            if (!m_effect) {
+                m_effect = new QSoundEffect(qApp);
+                m_effect->setSource(QUrl::fromLocalFile(tone));
+            }
+            m_effect->play();
+        } else {
+            QApplication::beep();
+        }
+        QTimer::singleShot(180, qApp, [this] { next(); });
+    }
+    QSoundEffect* m_effect = nullptr;
+    int m_remaining = 0;
+    bool m_running = false;
+};
+
+QString substituteFamily(const QString& family) {
+    if (family.isEmpty() || family == QLatin1String("MS Sans Serif") || family == QLatin1String("Arial"))
+        return QStringLiteral("DejaVu Sans");
+    return family;
+}
+
+class QtPrinter : public PrinterService {
+public:
+    bool print(const PrintDocument& doc) override {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        QPrinter printer(QPrinter::HighResolution);
+        if (!info.isNull()) {
+            printer.setPrinterName(info.printerName());
+        } else {
+            const QString folder = userPimeloFolder() + QStringLiteral("/impressions");
+            QDir().mkpath(folder);
+            QString program = QCoreApplication::applicationName();
+            if (program.isEmpty())
+                program = QStringLiteral("pimelo");
+            const QString file = folder + QLatin1Char('/') + program + QLatin1Char('-') +
+                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+                                 QStringLiteral(".pdf");
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+        }
+        printer.setDocName(doc.title().isEmpty() ? QCoreApplication::applicationName() : doc.title());
+        renderDocument(doc, printer);
+        return printer.printerState() != QPrinter::Error;
+    }
+};
+
+class QtPrograms : public ProgramService {
+public:
+    bool start(const QString& installDir, const QString& fileName, WindowMode) override {
+        QString name = fileName;
+#ifndef Q_OS_WIN
+        if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+            name.chop(4);
+#endif
+        const QString path = QDir(installDir).filePath(name);
+        const QFileInfo fi(path);
+        if (!fi.exists() || !fi.isFile() || !fi.isExecutable())
+            return false;
+        return QProcess::startDetached(fi.absoluteFilePath(), {}, installDir);
+    }
+    void exit(int code) override {
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+};
+
+QMessageBox::Icon toQt(MessageIcon i) {
+    switch (i) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* dialogParent() {
+    QWidget* w = QApplication::activeWindow();
+    return w;
+}
+
+class QtDialogs : public DialogService {
+public:
+    MessageAnswer message(const MessageRequest& r) override {
+        QMessageBox box(toQt(r.icon), r.title, r.text, QMessageBox::NoButton, dialogParent());
+        switch (r.buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(r.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(r.defaultAnswer == MessageAnswer::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
+            break;
+        }
+        const int res = box.exec();
+        switch (res) {
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Cancel: return MessageAnswer::Cancel;
+        default: return MessageAnswer::Ok;
+        }
+    }
+    QString input(const QString& prompt, const QString& title, const QString& initial) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, initial, &ok);
+        return ok ? text : QString();
+    }
+    QString openFile(const FileRequest& r) override {
+        return QFileDialog::getOpenFileName(dialogParent(), r.title, startPath(r), qtFilter(r.filter));
+    }
+    QString saveFile(const FileRequest& r) override {
+        QFileDialog dlg(dialogParent(), r.title, startPath(r), qtFilter(r.filter));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // The program gives the name its extension itself.
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().front();
+    }
+private:
+    static QString startPath(const FileRequest& r) {
+        QString folder = r.folder.isEmpty() ? m_lastFolder() : r.folder;
+        if (r.fileName.isEmpty() || r.fileName.contains(QLatin1Char('*')))
+            return folder;
+        return QDir(folder).filePath(r.fileName);
+    }
+    static QString m_lastFolder() { return defaultDataFolder(); }
+};
+
+class QtScreen : public ScreenService {
+public:
+    QSize size() const override {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            return s->size();
+        return {800, 600};
+    }
+};
+
+}  // namespace
+
+void renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
+    QPainter p(&device);
+    if (!p.isActive())
+        return;
+    const QRect page(0, 0, device.width(), device.height());
+    const int margin = device.logicalDpiX() * 2 / 3;   // 1.7 cm
+    const QRect area = page.adjusted(margin, margin, -margin, -margin);
+    int y = area.top();
+    for (const auto& it : doc.items()) {
+        if (it.kind == PrintItem::NewPage) {
+            device.newPage();
+            y = area.top();
+            continue;
+        }
+        if (it.kind == PrintItem::Image) {
+            if (it.image.isNull())
+                continue;
+            QSize s = it.image.size().scaled(area.size(), Qt::KeepAspectRatio);
+            if (y + s.height() > area.bottom() && y > area.top()) {
+                device.newPage();
+                y = area.top();
+            }
+            p.drawImage(QRect(QPoint(area.left(), y), s), it.image);
+            y += s.height();
+            continue;
+        }
+        QFont font(substituteFamily(it.family));
+        font.setPointSizeF(it.pointSize > 0 ? it.pointSize : 12);
+        font.setBold(it.bold);
+        p.setFont(font);
+        p.setPen(it.color);
+        const QFontMetricsF fm(font, &device);
+        const double lineHeight = fm.lineSpacing();
+        if (y + lineHeight > area.bottom() && y > area.top()) {
+            device.newPage();
+            y = area.top();
+        }
+        const double colWidth = fm.horizontalAdvance(QLatin1Char('0'));
+        double x = area.left();
+        for (const auto& s : it.segments) {
+            if (s.column > 0)
+                x = std::max(x, area.left() + (s.column - 1) * colWidth);
+            p.drawText(QPointF(x, y + fm.ascent()), s.text);
+            x += fm.horizontalAdvance(s.text);
+        }
+        y += int(lineHeight + 0.5);
+    }
+    p.end();
+}
+
+SoundService& qtSound() { static QtSound s; return s; }
+BeepService& qtBeep() { static QtBeep s; return s; }
+PrinterService& qtPrinter() { static QtPrinter s; return s; }
+ProgramService& qtPrograms() { static QtPrograms s; return s; }
+DialogService& qtDialogs() { static QtDialogs s; return s; }
+ScreenService& qtScreen() { static QtScreen s; return s; }
+
+}  // namespace pim

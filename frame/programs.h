@@ -1,0 +1,32 @@
+// The programs of the suite and the constants the shell needs for each.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pim {
+
+enum class SettingsKind { None, A, B };
+enum class HandOffFailure { SaveFailed, RewardMissing };
+
+struct ProgramInfo {
+    QString key;              // file name without suffix: "gribel"
+    QString title;            // "Gribel"
+    SettingsKind settings = SettingsKind::None;
+    QString settingsCaption;  // caption of the settings window
+    QStringList extensions;   // evaluation-file extensions, empty without pupil tracking
+    int earMs = 0;            // interval of the ear timer, 0 without one
+    bool handoff = false;     // writes pim.ini and starts the reward program
+    QString soundFolder;
+    HandOffFailure handoffFailure = HandOffFailure::SaveFailed;
+
+    bool tracking() const { return !extensions.isEmpty(); }
+    QString fileName() const { return key + QStringLiteral(".exe"); }
+};
+
+const std::vector<ProgramInfo>& allActivities();
+// The entry of one activity; an empty entry (key empty) when unknown.
+const ProgramInfo& programInfo(const QString& key);
+
+}  // namespace pim

@@ -1,0 +1,127 @@
+#include "doubles.h"
+
+#include "windowtimer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+
+namespace pim::test {
+
+ScriptedDialogs::Answer ScriptedDialogs::take(const ShownBox& box) {
+    m_shown.push_back(box);
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected box: " << box.text.toStdString() << " / " << box.title.toStdString();
+        return QString();
+    }
+    Answer a = std::move(m_answers.front());
+    m_answers.pop_front();
+    if (auto* f = std::get_if<std::function<QString(const ShownBox&)>>(&a))
+        return (*f)(box);
+    return a;
+}
+
+MessageAnswer ScriptedDialogs::message(const MessageRequest& r) {
+    ShownBox box{ShownBox::Message, r.text, r.title, r, {}};
+    Answer a = take(box);
+    if (auto* m = std::get_if<MessageAnswer>(&a))
+        return *m;
+    if (auto* s = std::get_if<QString>(&a)) {
+        if (*s == QLatin1String("Yes")) return MessageAnswer::Yes;
+        if (*s == QLatin1String("No")) return MessageAnswer::No;
+    }
+    return r.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+QString ScriptedDialogs::input(const QString& prompt, const QString& title, const QString&) {
+    ShownBox box{ShownBox::Input, prompt, title, {}, {}};
+    Answer a = take(box);
+    if (auto* s = std::get_if<QString>(&a))
+        return *s;
+    ADD_FAILURE() << "an input box got a message answer: " << prompt.toStdString();
+    return {};
+}
+
+QString ScriptedDialogs::openFile(const FileRequest& r) {
+    ShownBox box{ShownBox::Open, r.title, r.fileName, {}, r};
+    Answer a = take(box);
+    if (auto* s = std::get_if<QString>(&a))
+        return *s;
+    ADD_FAILURE() << "an open dialog got a message answer";
+    return {};
+}
+
+QString ScriptedDialogs::saveFile(const FileRequest& r) {
+    ShownBox box{ShownBox::Save, r.title, r.fileName, {}, r};
+    Answer a = take(box);
+    if (auto* s = std::get_if<QString>(&a))
+        return *s;
+    ADD_FAILURE() << "a save dialog got a message answer";
+    return {};
+}
+
+QStringList ScriptedDialogs::messageTexts() const {
+    QStringList out;
+    for (const auto& b : m_shown)
+        if (b.kind == ShownBox::Message)
+            out << b.text;
+    return out;
+}
+
+QStringList SilentPlayer::fileNames() const {
+    QStringList out;
+    for (const auto& p : m_played)
+        out << QFileInfo(p.path).fileName();
+    return out;
+}
+
+bool RecordingPrograms::start(const QString& installDir, const QString& fileName, WindowMode mode) {
+    if (m_missing.contains(fileName))
+        return false;
+    m_started.push_back({installDir, fileName, mode});
+    return true;
+}
+
+void PimTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    Services s;
+    s.dialogs = &dialogs;
+    s.printer = &printer;
+    s.sound = &sound;
+    s.beep = &beeper;
+    s.programs = &programs;
+    s.screen = &screen;
+    m_previous = installServices(s);
+    WindowTimer::setManualMode(true);
+    setRandomSource(&random);
+    app() = AppState{};
+    app().installDir = m_dir.path();
+}
+
+void PimTest::TearDown() {
+    closeAllWindows();
+    EXPECT_TRUE(dialogs.allAnswersUsed()) << "some scripted answers were never asked for";
+    setRandomSource(nullptr);
+    installServices(m_previous);
+    app() = AppState{};
+}
+
+void PimTest::initProgram(const QString& key) {
+    pim::initProgram(key, m_dir.path());
+}
+
+void closeAllWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows << w;
+    for (auto& w : windows) {
+        if (w) {
+            w->hide();
+            delete w.data();
+        }
+    }
+    QApplication::processEvents();
+}
+
+}  // namespace pim::test

@@ -1,0 +1,132 @@
+// Test doubles of the platform services, and the fixture that installs them.
+#pragma once
+
+#include "platform/services.h"
+#include "random.h"
+#include "appstate.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <variant>
+
+namespace pim::test {
+
+// Every box shown, in order.
+struct ShownBox {
+    enum Kind { Message, Input, Open, Save } kind;
+    QString text;    // message text, input prompt, file dialog title
+    QString title;   // message or input title; file dialog: initial file name
+    MessageRequest message;
+    FileRequest file;
+};
+
+// Answers boxes from a queue and records every box shown. A box with no answer queued fails the test.
+// An answer may be a function, called with the box, for checks or for actions taken while it shows.
+class ScriptedDialogs : public DialogService {
+public:
+    using Answer = std::variant<MessageAnswer, QString, std::function<QString(const ShownBox&)>>;
+    void expectMessage(MessageAnswer a = MessageAnswer::Ok) { m_answers.push_back(a); }
+    void expectInput(const QString& text) { m_answers.push_back(text); }
+    void expectFile(const QString& path) { m_answers.push_back(path); }   // empty: cancelled
+    void expect(std::function<QString(const ShownBox&)> f) { m_answers.push_back(std::move(f)); }
+
+    MessageAnswer message(const MessageRequest& r) override;
+    QString input(const QString& prompt, const QString& title, const QString& initial) override;
+    QString openFile(const FileRequest& r) override;
+    QString saveFile(const FileRequest& r) override;
+
+    const std::vector<ShownBox>& shown() const { return m_shown; }
+    QStringList messageTexts() const;     // texts of the message boxes shown
+    bool allAnswersUsed() const { return m_answers.empty(); }
+    void clear() { m_shown.clear(); m_answers.clear(); }
+private:
+    Answer take(const ShownBox& box);
+    std::deque<Answer> m_answers;
+    std::vector<ShownBox> m_shown;
+};
+
+class RecordingPrinter : public PrinterService {
+public:
+    bool print(const PrintDocument& doc) override { m_docs.push_back(doc); return true; }
+    const std::vector<PrintDocument>& documents() const { return m_docs; }
+    void clear() { m_docs.clear(); }
+private:
+    std::vector<PrintDocument> m_docs;
+};
+
+class SilentPlayer : public SoundService {
+public:
+    struct Played { QString path; bool wait; };
+    void play(const QString& path, bool wait) override { m_played.push_back({path, wait}); }
+    void stop() override {}
+    const std::vector<Played>& played() const { return m_played; }
+    QStringList fileNames() const;   // the file names played, without folders
+    void clear() { m_played.clear(); }
+private:
+    std::vector<Played> m_played;
+};
+
+class RecordingBeeper : public BeepService {
+public:
+    void beep(int count) override { m_beeps += count; m_runs.push_back(count); }
+    int beeps() const { return m_beeps; }
+    const std::vector<int>& runs() const { return m_runs; }
+    void clear() { m_beeps = 0; m_runs.clear(); }
+private:
+    int m_beeps = 0;
+    std::vector<int> m_runs;
+};
+
+class RecordingPrograms : public ProgramService {
+public:
+    struct Started { QString installDir; QString fileName; WindowMode mode; };
+    bool start(const QString& installDir, const QString& fileName, WindowMode mode) override;
+    void exit(int code) override { m_exited = true; m_exitCode = code; }
+    // Files that fail to start.
+    void setMissing(const QStringList& files) { m_missing = files; }
+    const std::vector<Started>& started() const { return m_started; }
+    bool exited() const { return m_exited; }
+    void clear() { m_started.clear(); m_exited = false; }
+private:
+    std::vector<Started> m_started;
+    QStringList m_missing;
+    bool m_exited = false;
+    int m_exitCode = 0;
+};
+
+class FixedScreen : public ScreenService {
+public:
+    QSize size() const override { return m_size; }
+    void setSize(QSize s) { m_size = s; }
+private:
+    QSize m_size{800, 600};
+};
+
+// Installs every double, manual timers and a seeded random source; a fresh program state; a temporary
+// installation folder. Checks at the end that every scripted answer was used.
+class PimTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the program state of key with the temporary installation folder.
+    void initProgram(const QString& key);
+    QString tempPath(const QString& name) const { return m_dir.filePath(name); }
+
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    SilentPlayer sound;
+    RecordingBeeper beeper;
+    RecordingPrograms programs;
+    FixedScreen screen;
+    SeededRandom random{12345};
+    QTemporaryDir m_dir;
+private:
+    Services m_previous;
+};
+
+// Closes and deletes every top-level widget left open.
+void closeAllWindows();
+
+}  // namespace pim::test

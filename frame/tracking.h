@@ -1,0 +1,54 @@
+// Pupil tracking in an activity: the evaluation file chosen at the start of a session, the first-name
+// question and search, the update of the pupil's record and the save with its read back.
+#pragma once
+
+#include "appstate.h"
+
+#include <QString>
+
+namespace pim {
+
+struct EvalDialogTexts {
+    QString title = QStringLiteral("Ouvrir un fichier d'évaluation");
+    QString fileName;          // default "*" + extension
+    QString filter;            // default "Fichiers (*" + ext + ")|*" + ext
+    bool silentOnCancel = false;
+};
+
+// The dialog texts most programs use for their extension.
+EvalDialogTexts defaultEvalDialog(const QString& extension);
+
+// Shows the open dialog, gives the chosen name the program's extension and reads the file into the
+// pupil table. On failure (cancelled, missing, damaged, too long) tells the user "Fichier introuvable"
+// and leaves the table empty, so that no record can be written under another file's name.
+bool openEvaluationFile(const EvalDialogTexts& texts);
+// Reads EvalPath into the pupil table; same failure rule, message included.
+bool readPupilTable(const QString& path);
+
+// The name search rule: whole texts, case-sensitive, and the all-lower or all-upper forms.
+bool namesMatch(const QString& stored, const QString& typed);
+// Searches the table from index 0 to LastPupil; sets PupilFound and PupilIndex.
+bool findPupil(const QString& typed);
+
+struct FirstNameQuestion {
+    QString prompt = QStringLiteral("Ecris ton prénom:");
+    QString title = QStringLiteral("Bonjour !");
+};
+// Asks the first name when the printer or tracking option is on; with tracking, asks again until the
+// name is found. Returns false for an empty answer (the game is abandoned). Without either option it
+// asks nothing and returns true.
+bool askFirstName(const FirstNameQuestion& q = {});
+
+// The update at the end of a tracked game played to its end: successes (when won), score, level,
+// passages, then the save and the read back. Does nothing without tracking or without a found pupil.
+// Returns false when the save failed (the message was shown; the table keeps the new values).
+bool recordGame(bool won, double score, double level, bool readBack = true);
+// Same, leaving the level as it is.
+bool recordGameKeepLevel(bool won, double score, bool readBack = true);
+// Writes the table to EvalPath (and reads it back); the failure message on error.
+bool savePupilTable(bool readBack = true);
+
+// The tracking question when a menu window reopens in tracking mode: true to stay in tracking mode.
+bool askContinueTracking();
+
+}  // namespace pim
