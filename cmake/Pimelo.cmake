@@ -8,6 +8,15 @@ function(pimelo_add_program name)
   if(NOT P_MAIN)
     set(P_MAIN main.cpp)
   endif()
+  # While a program is being written, a shared build may skip it until its files exist.
+  if(PIM_SKIP_INCOMPLETE)
+    foreach(src ${P_SOURCES} ${P_MAIN} ${P_TESTS})
+      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+        message(STATUS "${name}: ${src} missing, skipped")
+        return()
+      endif()
+    endforeach()
+  endif()
   add_library(${name}_core STATIC ${P_SOURCES})
   target_link_libraries(${name}_core PUBLIC pimframe)
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -29,6 +38,8 @@ function(pimelo_add_activity name)
 endfunction()
 
 function(pimelo_register_tests target)
+  # Test binaries stay out of the installation folder.
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/testbin)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PIM_TEST_DATA=${CMAKE_SOURCE_DIR}"

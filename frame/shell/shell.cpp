@@ -563,4 +563,17 @@ void setupProgram(const QString& key) {
     initProgram(key);
 }
 
+int runActivity(char* argv0, const QString& key, const std::function<void()>& setup,
+                const PresentationWindow::Texts& texts) {
+    static int argc = 1;
+    static char* argv[] = {argv0, nullptr};
+    QApplication application(argc, argv);
+    setupProgram(key);
+    if (setup)
+        setup();
+    auto* presentation = new PresentationWindow(texts);
+    presentation->load();
+    return application.exec();
+}
+
 }  // namespace pim

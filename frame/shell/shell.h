@@ -228,4 +228,9 @@ QWidget* openGameWindow();
 // Sets up a program: application name, French translations, font substitutions, the program state.
 void setupProgram(const QString& key);
 
+// The whole start of an activity program: the application (no command line is read), its set-up,
+// the window factories given by setup(), then the presentation window and the event loop.
+int runActivity(char* argv0, const QString& key, const std::function<void()>& setup,
+                const PresentationWindow::Texts& texts = {});
+
 }  // namespace pim

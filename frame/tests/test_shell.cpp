@@ -1,0 +1,247 @@
+// The shell windows: menu bar, settings window, tracking question, presentation, ear and end of game.
+#include "doubles.h"
+#include "shell/shell.h"
+#include "units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+using namespace pim;
+using pim::test::PimTest;
+
+namespace {
+
+class TestMenu : public MenuWindow {
+public:
+    explicit TestMenu(const MenuBarOptions& o = {}) : MenuWindow(o) {
+        label = new ClickLabel(QStringLiteral("Menu:"), client(), QStringLiteral("Label1"));
+        place(label, 1000, 500, 4000, 600);
+        button = new QPushButton(QStringLiteral("&Formes"), client());
+        button->setObjectName(QStringLiteral("Commande1(0)"));
+        place(button, 1000, 1500, 3000, 600);
+    }
+    void setChoicesVisible(bool v) override { button->setVisible(v); choicesVisible = v; }
+    ClickLabel* titleLabel() const override { return label; }
+    RulesContent rulesContent(RulesMode m) const override {
+        RulesContent c;
+        c.lines = textLines({m == RulesMode::Rules ? QStringLiteral("Objectifs:") : QStringLiteral("A propos")});
+        return c;
+    }
+    QStringList progressionLines() const override { return {QStringLiteral("Jeu des formes.")}; }
+    ClickLabel* label;
+    QPushButton* button;
+    bool choicesVisible = false;
+};
+
+class TestGame : public GameWindow {
+public:
+    TestGame() {
+        createEar(10000, 500, 855, 855);
+        createEndButtons(QRect(9000, 7500, 1500, 600), QRect(9000, 8300, 1500, 600));
+    }
+    void startGame() override { ++starts; setEndButtonsVisible(false); }
+    QString instructionSound() const override { return QStringLiteral("gribform.wav"); }
+    int starts = 0;
+};
+
+QStringList menuTexts(QMainWindow* w) {
+    QStringList out;
+    for (QAction* top : w->menuBar()->actions()) {
+        out << top->text();
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                out << (a->isSeparator() ? QStringLiteral("--") : QStringLiteral("  ") + a->text() +
+                                               (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + QStringLiteral("]")));
+    }
+    return out;
+}
+
+}  // namespace
+
+class ShellTest : public PimTest {
+protected:
+    void SetUp() override {
+        PimTest::SetUp();
+        initProgram(QStringLiteral("gribel"));
+        app().makeMenuWindow = [this] { menus++; return new TestMenu; };
+        app().makeGameWindow = [this] { game = new TestGame; return game; };
+    }
+    int menus = 0;
+    TestGame* game = nullptr;
+};
+
+TEST_F(ShellTest, MenuBarCaptionsAndShortcuts) {
+    MenuBarOptions o;
+    o.settingsCaption = QStringLiteral("&Paramétrage de jeu");
+    o.aboutCaption = QStringLiteral("A &propos de");
+    o.separatorBeforeSommaire = true;
+    auto* m = new TestMenu(o);
+    EXPECT_EQ(menuTexts(m), (QStringList{
+        QStringLiteral("&Fichier"), QStringLiteral("  &Gestion des fichiers d'évaluation"), QStringLiteral("--"),
+        QStringLiteral("  &Sommaire"), QStringLiteral("  &Quitter [Ctrl+Q]"),
+        QStringLiteral("&Paramétrage de jeu"),
+        QStringLiteral("&Aide"), QStringLiteral("  &Evaluation et suivi des élèves"), QStringLiteral("  &Règle du jeu [F1]"),
+        QStringLiteral("  A &propos de")}));
+    delete m;
+    initProgram(QStringLiteral("pistelle"));   // no tracking: no tracking items
+    auto* p = new TestMenu;
+    EXPECT_FALSE(menuTexts(p).contains(QStringLiteral("  &Gestion des fichiers d'évaluation")));
+    EXPECT_FALSE(menuTexts(p).contains(QStringLiteral("  &Evaluation et suivi des élèves")));
+    delete p;
+}
+
+TEST_F(ShellTest, SommaireStartsTheLauncherAndEndsGestionKeepsRunning) {
+    auto* m = new TestMenu;
+    m->action(QStringLiteral("Gestion"))->trigger();
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, QStringLiteral("suivelo.exe"));
+    EXPECT_EQ(programs.started()[0].mode, WindowMode::Maximized);
+    EXPECT_FALSE(programs.exited());
+    m->action(QStringLiteral("Sommaire"))->trigger();
+    EXPECT_EQ(programs.started()[1].fileName, QStringLiteral("vestibo.exe"));
+    EXPECT_EQ(programs.started()[1].mode, WindowMode::Normal);
+    EXPECT_EQ(programs.started()[1].installDir, app().installDir);
+    EXPECT_TRUE(programs.exited());
+}
+
+TEST_F(ShellTest, MissingLauncherGivesAFrenchMessageAndKeepsTheProgram) {
+    auto* m = new TestMenu;
+    programs.setMissing({QStringLiteral("vestibo.exe")});
+    dialogs.expectMessage();
+    m->action(QStringLiteral("Sommaire"))->trigger();
+    EXPECT_FALSE(programs.exited());
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("vestibo")));
+}
+
+TEST_F(ShellTest, PresentationOpensTheMenuAfterItsTimer) {
+    auto* p = new PresentationWindow;
+    app().printerOption = 6;
+    p->load();
+    EXPECT_EQ(app().printerOption, 0);
+    EXPECT_EQ(p->timer()->interval(), 4000);
+    EXPECT_EQ(menus, 0);
+    QPointer<PresentationWindow> alive(p);
+    EXPECT_TRUE(p->timer()->fire());
+    EXPECT_EQ(menus, 1);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(ShellTest, OptionsCancelSwitchesBothOptionsOff) {
+    auto* m = new TestMenu;
+    m->load();
+    app().printerOption = 6;
+    app().trackingOption = 1;
+    auto* o = new OptionsWindow(SettingsKind::A, m);
+    o->load();
+    EXPECT_TRUE(o->printerBox()->isChecked());
+    ASSERT_NE(o->trackingBox(), nullptr);
+    EXPECT_EQ(o->printerBox()->text(), QStringLiteral("Utiliser une imprimante"));
+    EXPECT_EQ(o->trackingBox()->text(), QStringLiteral("Evaluation et suivi automatique des élèves"));
+    o->cancelButton()->click();
+    EXPECT_EQ(app().printerOption, 0);
+    EXPECT_EQ(app().trackingOption, 0);
+    EXPECT_EQ(game, nullptr);
+}
+
+TEST_F(ShellTest, OptionsOkWithTrackingOpensTheGameAndItsFileDialog) {
+    auto* m = new TestMenu;
+    m->load();
+    auto* o = new OptionsWindow(SettingsKind::A, m);
+    o->load();
+    o->trackingBox()->click();
+    EXPECT_EQ(app().trackingOption, 1);
+    dialogs.expectFile(QString());   // cancelled
+    dialogs.expectMessage();         // "Fichier introuvable"
+    o->okButton()->click();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->starts, 1);
+    EXPECT_EQ(dialogs.shown()[0].kind, test::ShownBox::Open);
+}
+
+TEST_F(ShellTest, TrackingQuestionYesShowsTheLabelNoKeepsThePrinter) {
+    app().trackingOption = 1;
+    app().printerOption = 6;
+    dialogs.expect([](const test::ShownBox& b) {
+        EXPECT_EQ(b.text, QStringLiteral("Voulez-vous continuer dans ce mode"));
+        EXPECT_EQ(b.title, QStringLiteral("Vous êtes en mode évaluation"));
+        EXPECT_EQ(b.message.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(b.message.icon, MessageIcon::Question);
+        return QStringLiteral("Yes");
+    });
+    auto* m = new TestMenu;
+    m->load();
+    EXPECT_FALSE(m->choicesVisible);
+    EXPECT_EQ(m->label->text(), QStringLiteral("Cliquez ici pour jouer"));
+    dialogs.expectFile(QString());
+    dialogs.expectMessage();
+    Q_EMIT m->label->clicked();
+    ASSERT_NE(game, nullptr);
+
+    dialogs.expectMessage(MessageAnswer::No);
+    auto* again = new TestMenu;
+    again->load();
+    EXPECT_TRUE(again->choicesVisible);
+    EXPECT_EQ(app().trackingOption, 0);
+    EXPECT_EQ(app().printerOption, 6);
+    game = nullptr;
+    Q_EMIT again->label->clicked();   // outside tracking mode the label does nothing
+    EXPECT_EQ(game, nullptr);
+}
+
+TEST_F(ShellTest, EarIsLockedUntilItsTimerFires) {
+    auto* g = new TestGame;
+    g->load();
+    EXPECT_EQ(g->minson()->interval(), 4000);
+    g->ear()->click();
+    g->ear()->click();
+    EXPECT_EQ(sound.fileNames(), QStringList{QStringLiteral("gribform.wav")});
+    EXPECT_FALSE(sound.played()[0].wait);
+    EXPECT_TRUE(sound.played()[0].path.endsWith(QStringLiteral("/songrib/gribform.wav")));
+    EXPECT_TRUE(g->minson()->fire());
+    EXPECT_FALSE(g->minson()->isEnabled());
+    g->ear()->click();
+    EXPECT_EQ(sound.played().size(), 2u);
+}
+
+TEST_F(ShellTest, EndOfGameHandsOffWhenWonAndPrintsOtherwise) {
+    auto* g = new TestGame;
+    g->load();
+    app().printerOption = 6;
+    GameResult won;
+    won.won = true;
+    won.score = 4;
+    won.handoff.subject = QStringLiteral("Pré-Mathématiques: Les Tris");
+    won.sheet = [] { PrintDocument d; d.line(QStringLiteral("feuille")); return d; };
+    g->finishGame(won);
+    EXPECT_TRUE(printer.documents().empty());
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, QStringLiteral("felicio.exe"));
+    EXPECT_EQ(programs.started()[0].mode, WindowMode::Maximized);
+    auto h = readHandOff(handOffPath());
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->printerOption, 6);
+
+    GameResult lost = won;
+    lost.won = false;
+    g->finishGame(lost);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].lines(), QStringList{QStringLiteral("feuille")});
+    EXPECT_EQ(programs.started().size(), 1u);
+}
+
+TEST_F(ShellTest, TrackingInfoLinesInOrderAndColours) {
+    const auto lines = TrackingInfoWindow::linesFor({QStringLiteral("Jeu des formes.")}, true);
+    ASSERT_GE(lines.size(), 22);
+    EXPECT_EQ(lines[0].text, QString());
+    EXPECT_EQ(lines[1].text, QStringLiteral("Ce logiciel assure l'évaluation et le suivi automatique des élèves.Il vous permet ainsi de "));
+    EXPECT_EQ(lines[16].text, QStringLiteral("Progression adoptée:"));
+    EXPECT_EQ(lines[17].text, QStringLiteral("Jeu des formes."));
+    EXPECT_EQ(lines[17].color, QColor(255, 0, 255));
+    EXPECT_EQ(lines.last().text, QStringLiteral("dans le menu FICHIER"));
+    EXPECT_EQ(lines.last().color, QColor(255, 0, 0));
+    EXPECT_EQ(lines[1].color, QColor(0, 0, 255));
+    EXPECT_TRUE(lines[1].bold);
+}
