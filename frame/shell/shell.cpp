@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
@@ -62,6 +63,25 @@ QAction* ShellWindow::addTopAction(const QString& caption, const QString& name, 
             f();
     });
     return a;
+}
+
+void ShellWindow::setDefaultButton(QPushButton* b) {
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = b;
+    if (b)
+        b->setDefault(true);
+}
+
+void ShellWindow::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    QPushButton* target = enter ? m_defaultButton.data() : e->key() == Qt::Key_Escape ? m_cancelButton.data() : nullptr;
+    if (target && target->isVisible() && target->isEnabled() && e->modifiers() == Qt::NoModifier) {
+        target->click();
+        e->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void ShellWindow::unload() {
@@ -358,12 +378,13 @@ OptionsWindow::OptionsWindow(SettingsKind kind, MenuWindow* menu) : m_kind(kind)
 
     m_ok = new QPushButton(QStringLiteral("&OK"), client());
     m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
+    setDefaultButton(m_ok);
     connect(m_ok, &QPushButton::clicked, this, &OptionsWindow::ok);
     if (kind == SettingsKind::A) {
         m_cancel = new QPushButton(QStringLiteral("&Annuler"), client());
         m_cancel->setObjectName(QStringLiteral("Annuler"));
         connect(m_cancel, &QPushButton::clicked, this, &OptionsWindow::cancel);
+        setCancelButton(m_cancel);
     }
     connect(m_printer, &QCheckBox::clicked, this, [](bool on) { app().printerOption = on ? 6 : 0; });
     if (m_tracking)

@@ -36,8 +36,16 @@ public:
                           const QKeySequence& shortcut = {});
     // Closes the window and drops it with its state ("unload").
     void unload();
+    // Enter presses the default button, Escape the cancel button, as in the old windows.
+    void setDefaultButton(QPushButton* b);
+    void setCancelButton(QPushButton* b) { m_cancelButton = b; }
+    QPushButton* defaultButton() const { return m_defaultButton; }
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 private:
     QWidget* m_client;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
 };
 
 // Centres a window on the screen.

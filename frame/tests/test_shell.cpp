@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QTest>
 
 using namespace pim;
 using pim::test::PimTest;
@@ -244,4 +245,25 @@ TEST_F(ShellTest, TrackingInfoLinesInOrderAndColours) {
     EXPECT_EQ(lines.last().color, QColor(255, 0, 0));
     EXPECT_EQ(lines[1].color, QColor(0, 0, 255));
     EXPECT_TRUE(lines[1].bold);
+}
+
+TEST_F(ShellTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+    auto* m = new TestMenu;
+    m->load();
+    app().printerOption = 6;
+    auto* o = new OptionsWindow(SettingsKind::A, m);
+    o->load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+    QTest::keyClick(o->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(app().printerOption, 0);   // "&Annuler"
+
+    auto* o2 = new OptionsWindow(SettingsKind::A, m);
+    o2->load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(o2));
+    o2->printerBox()->click();
+    QPointer<OptionsWindow> alive(o2);
+    QTest::keyClick(o2->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(app().printerOption, 6);   // "&OK" keeps the option
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
 }
