@@ -76,6 +76,13 @@ bool parseNumber(QStringView s, double* out) {
 
 QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// A name still holding a dialog's pattern ("*.grb") is never opened or created, though it is a legal
+// file name off Windows.
+bool isPattern(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
 QString describeChar(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0))
         return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
@@ -314,7 +321,7 @@ std::optional<QByteArray> readSmallFile(const QString& path, QString* error) {
     if (path.isEmpty())
         return fail(QStringLiteral("Aucun fichier n'a été choisi."));
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists() || isPattern(path))
         return fail(QStringLiteral("Le fichier « %1 » est introuvable.").arg(nativeName(path)));
     if (info.isDir())
         return fail(QStringLiteral("« %1 » est un dossier, pas un fichier.").arg(nativeName(path)));
@@ -477,6 +484,9 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     const QFileInfo info(path);
     if (info.isDir())
         return fail(QStringLiteral("« %1 » est un dossier, pas un fichier.").arg(nativeName(path)));
+    if (isPattern(path))
+        return fail(QStringLiteral("« %1 » n'est pas un nom de fichier valable : les caractères * et ? "
+                                   "n'y sont pas permis.").arg(nativeName(path)));
     if (!info.dir().exists())
         return fail(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(nativeName(info.absolutePath())));
 

@@ -350,6 +350,13 @@ TEST_F(EvalFiles, AFolderThatCannotBeWrittenFailsCleanly) {
     EXPECT_FALSE(saveFileAtomically(dir.path(), "x", &error));   // a folder is not a file
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(saveFileAtomically(QString(), "x", &error));
+
+    // The pattern left in a cancelled file dialog is never created nor opened.
+    EXPECT_FALSE(writeEvaluationFile(path(QStringLiteral("*.grb")), {{u("Anna"), 3, 0, 0, 0}}, &error));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("*.grb"))));
+    writeBytes(path(QStringLiteral("*.pre")), "\"Anna\"\r\n");
+    EXPECT_FALSE(readPupilList(path(QStringLiteral("*.pre")), &error).has_value());
+    EXPECT_FALSE(writePupilList(path(QStringLiteral("eleves?.pre")), {u("Anna")}, &error));
 }
 
 TEST_F(EvalFiles, AReadOnlyFolderRefusesNewFilesButKeepsItsFilesWritable) {
