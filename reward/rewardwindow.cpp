@@ -34,12 +34,13 @@ QFont textFont(double pixels, bool bold) {
     return f;
 }
 
-// A big outlined title, centred on the column, shrunk (then shortened) to fit its width.
-void drawTitle(QPainter& p, const QString& text, const QRectF& column, double baseline, double pixels,
+// A big outlined title, centred on the column, shrunk (then shortened) to fit its width. Returns the
+// size used.
+int drawTitle(QPainter& p, const QString& text, const QRectF& column, double baseline, double pixels,
                const QColor& fill, const QColor& outline) {
     QFont font = textFont(pixels, true);
     QString shown = text;
-    while (QFontMetricsF(font).horizontalAdvance(shown) > column.width() && font.pixelSize() > pixels / 2.5)
+    while (QFontMetricsF(font).horizontalAdvance(shown) > column.width() && font.pixelSize() > pixels / 4)
         font.setPixelSize(font.pixelSize() - 2);
     const QFontMetricsF metrics(font);
     shown = metrics.elidedText(shown, Qt::ElideRight, column.width());
@@ -51,6 +52,7 @@ void drawTitle(QPainter& p, const QString& text, const QRectF& column, double ba
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(path);
+    return font.pixelSize();
 }
 
 }  // namespace
@@ -110,9 +112,7 @@ void RewardWindow::makeScene() {
         f.delay = int(between(0, kMaxDelayFrames + 1));
         m_floaters.push_back(f);
     }
-    // Stars first: the balloons pass in front of them.
-    std::stable_sort(m_floaters.begin(), m_floaters.end(),
-                     [](const Floater& a, const Floater& b) { return !a.balloon && b.balloon; });
+    // Balloons first: the stars twinkle in front of them.
     for (int i = 0; i < 70; ++i)
         m_confetti.push_back({QPointF(pim::Rnd(), pim::Rnd()), between(0.004, 0.011),
                               kConfettiColours[i % std::size(kConfettiColours)]});
@@ -202,8 +202,11 @@ void RewardWindow::paintBackdrop() {
     }
 
     const QRectF column(W * 0.2, 0, W * 0.6, H);
-    drawTitle(p, m_texts.greeting, column, H * 0.2, H * 0.14, QColor(255, 221, 40), QColor(90, 30, 130));
-    drawTitle(p, m_texts.praise, column, H * 0.3, H * 0.065, Qt::white, QColor(60, 40, 140));
+    const int greeting = drawTitle(p, m_texts.greeting, column, H * 0.2, H * 0.14, QColor(255, 221, 40),
+                                   QColor(90, 30, 130));
+    // The praise never outgrows a greeting shrunk for a long name.
+    drawTitle(p, m_texts.praise, column, H * 0.3, std::min(H * 0.065, greeting * 0.8), Qt::white,
+              QColor(60, 40, 140));
 
     double bottom = H * 0.34;
     if (!m_texts.lines.isEmpty()) {
