@@ -321,8 +321,29 @@ void renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
         for (const auto& s : it.segments) {
             if (s.column > 0)
                 x = std::max(x, area.left() + (s.column - 1) * colWidth);
-            p.drawText(QPointF(x, y + fm.ascent()), s.text);
-            x += fm.horizontalAdvance(s.text);
+            // A text longer than the page goes on to the next lines instead of being cut.
+            QString rest = s.text;
+            while (!rest.isEmpty()) {
+                qsizetype fit = rest.size();
+                while (fit > 1 && x + fm.horizontalAdvance(rest.left(fit)) > area.right())
+                    --fit;
+                if (fit < rest.size()) {
+                    const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), fit);
+                    if (space > 0)
+                        fit = space + 1;
+                }
+                p.drawText(QPointF(x, y + fm.ascent()), rest.left(fit));
+                x += fm.horizontalAdvance(rest.left(fit));
+                rest = rest.mid(fit);
+                if (!rest.isEmpty()) {
+                    y += int(lineHeight + 0.5);
+                    if (y + lineHeight > area.bottom()) {
+                        device.newPage();
+                        y = area.top();
+                    }
+                    x = area.left() + (s.column > 0 ? (s.column - 1) * colWidth : 0);
+                }
+            }
         }
         y += int(lineHeight + 0.5);
     }
