@@ -27,12 +27,12 @@ SplashWindow::SplashWindow() {
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setFrameShape(QFrame::Box);
     m_frame->setLineWidth(2);
-    pim::setBackground(m_frame, QColor(255, 255, 224));
+    pim::setBackground(m_frame, QColor(0, 0, 128));
     place(m_frame, 0, 0, kWidth, kHeight);
 
     auto* title = new QLabel(QStringLiteral("PIMELO"), m_frame);
     title->setObjectName(QStringLiteral("Titre"));
-    pim::styleLabel(title, QColor(0, 0, 160), {}, QStringLiteral("Arial"), 28, true);
+    pim::styleLabel(title, Qt::yellow, {}, QStringLiteral("Arial"), 28, true);
     title->setAlignment(Qt::AlignCenter);
     place(title, 2700, 300, 4200, 900);
 
@@ -44,13 +44,13 @@ SplashWindow::SplashWindow() {
     auto* subtitle = new QLabel(QStringLiteral("Logiciels éducatifs\npour l'école maternelle\net le début de l'école élémentaire"),
                                 m_frame);
     subtitle->setObjectName(QStringLiteral("Label2"));
-    pim::styleLabel(subtitle, QColor(0, 0, 0), {}, QStringLiteral("Arial"), 10, false);
+    pim::styleLabel(subtitle, Qt::white, {}, QStringLiteral("Arial"), 10, false);
     subtitle->setAlignment(Qt::AlignCenter);
     place(subtitle, 2700, 1320, 4200, 1200);
 
     auto* version = new QLabel(QStringLiteral("Version 2008"), m_frame);
     version->setObjectName(QStringLiteral("Version"));
-    pim::styleLabel(version, QColor(160, 0, 0), {}, QStringLiteral("Arial"), 14, true);
+    pim::styleLabel(version, QColor(255, 200, 80), {}, QStringLiteral("Arial"), 14, true);
     version->setAlignment(Qt::AlignCenter);
     place(version, 300, 2880, 6600, 480);
 
@@ -59,7 +59,7 @@ SplashWindow::SplashWindow() {
                                             "sans l'accord de l'auteur."),
                              m_frame);
     legal->setObjectName(QStringLiteral("Auteur"));
-    pim::styleLabel(legal, QColor(0, 0, 0), {}, QStringLiteral("Arial"), 9, false);
+    pim::styleLabel(legal, QColor(200, 220, 255), {}, QStringLiteral("Arial"), 9, false);
     legal->setAlignment(Qt::AlignCenter);
     place(legal, 300, 3480, 6600, 1200);
 
