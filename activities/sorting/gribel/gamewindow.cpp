@@ -54,7 +54,7 @@ GameWindow::GameWindow() {
         auto* mark = new pim::PictureBox(c, QStringLiteral("Marque(%1)").arg(j));
         mark->setPicture(QStringLiteral("marque"));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        pim::place(mark, cellLeft(j) + 210, cellTop(j) + 525, 435, 435);
+        pim::place(mark, cellLeft(j) + 165, cellTop(j) + 480, 525, 525);
         mark->hide();
         m_marks[size_t(j)] = mark;
     }

@@ -41,7 +41,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
         m_buttons[size_t(i)] = b;
     }
     // The three shapes of the games beside their buttons, for the children who do not read yet.
-    const int pictures[3][2] = {{8, 16}, {4, 6}, {1, 26}};
+    const int pictures[3][2] = {{11, 19}, {4, 6}, {1, 26}};
     registerPictures();
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 2; ++k) {

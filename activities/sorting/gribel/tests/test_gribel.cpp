@@ -557,7 +557,8 @@ TEST_F(GribelTest, ATrackedGameFromTheFileToTheReward) {
     ASSERT_EQ(programs.started().size(), 1u);
     EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
 
-    // "&Rejouer": the name again, and four games won now call for shapes and colours.
+    // "&Rejouer" with the printer on: the name again, and four games won now call for shapes and colours.
+    pim::app().printerOption = 6;
     dialogs.expectInput(u("LÉA"));
     w->rejouerButton()->click();
     EXPECT_EQ(w->game().kind(), ShapesAndColours);
@@ -570,7 +571,13 @@ TEST_F(GribelTest, ATrackedGameFromTheFileToTheReward) {
     ASSERT_TRUE(after.ok);
     EXPECT_EQ(after.records[1], (pim::EvalRecord{u("Léa"), 3, 3, 7, 4}));
     EXPECT_EQ(programs.started().size(), 1u);
-    EXPECT_TRUE(printer.documents().empty());
+    // Three out of four: the sheet, with the numbers of the record just saved.
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_TRUE(lines.value(1).startsWith(u("LÉA ")));
+    EXPECT_EQ(lines.mid(8, 6), (QStringList{u("Tu tries des formes et des couleurs."), u("Nombre de passages à ce jeu : 7"),
+                                            u("Nombre de réussites à ce jeu: 4"), QString(), QString(),
+                                            u("Tu as réussi 3 fois sur 4.")}));
 }
 
 // ---- The menu window ----
