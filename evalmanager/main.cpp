@@ -1,0 +1,21 @@
+// Suivelo, the evaluation manager: pupil lists and the evaluation files of the activities.
+#include "managerwindow.h"
+
+#include "appstate.h"
+#include "ecran.h"
+#include "shell/shell.h"
+
+#include <QApplication>
+
+int main(int, char** argv) {
+    // No command line is read.
+    static int argc = 1;
+    static char* args[] = {argv[0], nullptr};
+    QApplication application(argc, args);
+    pim::setupProgram(QStringLiteral("suivelo"));
+    pim::app().program.title = QStringLiteral("Suivelo");
+    auto* window = new suivelo::ManagerWindow;
+    window->load();
+    pim::showMaximizedOnScreen(window);
+    return application.exec();
+}

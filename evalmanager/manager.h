@@ -1,0 +1,78 @@
+// The evaluation manager's own rules, without widgets: the table of the programs whose evaluation
+// files it makes, the levels it gives and checks, the order of "create all", the reading of its files
+// and the printed pupil list and evaluation sheet.
+#pragma once
+
+#include "evaluation_files.h"
+#include "platform/services.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace suivelo {
+
+// One program the manager makes evaluation files for, by its ProgramIndex (0 to 19).
+struct ProgramEntry {
+    QString caption;                 // option button of the program list
+    QString extension;               // ".pmd"
+    QString sheetTitle;              // printed on the sheet, used in the save dialog's title
+    bool hidden = false;             // option not offered in the program list (indices 1 and 4)
+    bool levelIsStartingQuantity = false;   // created files take StartingQuantity as level
+    int initialLevel = 1;            // otherwise the level of a created file
+    int addedLevel = 1;              // level of a pupil added in the window (see addedPupilLevel)
+    bool addedIsStartingQuantity = false;
+    std::optional<std::pair<int, int>> limits;   // level limits checked on a validated modification
+    QStringList description;         // printed under the file name, one part a line
+};
+
+constexpr int kProgramCount = 20;
+constexpr int kMaxNames = 35;
+constexpr int kListNamesPerPage = 26;
+constexpr int kSheetRecordsPerPage = 23;
+
+const std::vector<ProgramEntry>& programTable();
+const ProgramEntry& program(int index);   // index clamped into 0..19
+
+// The level written for every pupil of a created file.
+int initialLevel(int index, int startingQuantity);
+// The level of a pupil added in the window to an evaluation file.
+int addedPupilLevel(int index, int startingQuantity);
+// The message refusing a level outside the program's limits ("Niveau mini: 2" and "Niveau maxi: 12" on
+// two lines), or nothing when the level is accepted.
+std::optional<QString> levelLimitMessage(int index, double level);
+
+// The program indices written by "create all", in order: 0, 2, 3, 4, … 19 (index 1 is never written).
+std::vector<int> createAllOrder();
+
+// A text taken as a number by its leading numeric part ("12abc" is 12; 0 when there is none).
+double leadingNumber(const QString& text);
+
+// Dates in French whatever the system's language: "05 mars 2004", "05 mars 2004 (9:07)".
+QString frenchDate(const QDate& date);
+QString frenchDateTime(const QDateTime& when);
+
+// The manager's reading of an evaluation file: every record of five values, those with an empty name
+// dropped. On failure, the error number shown to the teacher and a French reason.
+struct ManagerReadResult {
+    bool ok = false;
+    std::vector<pim::EvalRecord> records;
+    int errorNumber = 0;
+    QString error;
+};
+ManagerReadResult readManagerEvaluationFile(const QString& path);
+
+// The printed pupil list: pages of 26 names, "Page 1/2", "Page 2/2"…
+pim::PrintDocument pupilListDocument(const QStringList& names, const QString& fileName, const QDate& date);
+// The printed evaluation sheet: pages of 23 records.
+pim::PrintDocument evaluationSheetDocument(int index, const std::vector<pim::EvalRecord>& records,
+                                           const QString& fileName, const QDateTime& when);
+
+// The rules drawn on the printed pupil list and evaluation sheet.
+QString listRule();
+QString sheetRule();
+
+}  // namespace suivelo

@@ -1,0 +1,524 @@
+// The manager's window driven by its controls and menus, with scripted file dialogs and message boxes.
+#include "helpwindow.h"
+#include "managerwindow.h"
+
+#include "doubles.h"
+#include "tracking.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace suivelo;
+using pim::MessageAnswer;
+using pim::test::ShownBox;
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class ManagerWindowTest : public pim::test::PimTest {
+protected:
+    void SetUp() override {
+        PimTest::SetUp();
+        initProgram(QStringLiteral("suivelo"));
+        window = new ManagerWindow;
+        window->load();
+        window->show();
+    }
+
+    void trigger(const char* name) {
+        QAction* a = window->action(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+
+    void addName(const QString& name) {
+        window->txtName(0)->setText(name);
+        window->ajouter()->click();
+    }
+
+    QStringList names() const {
+        QStringList out;
+        for (int i = 0; i < window->lstmots(0)->count(); ++i)
+            out << window->lstmots(0)->item(i)->text();
+        return out;
+    }
+
+    // A message box that must show this text and title; answers with a.
+    void expectBox(const QString& text, const QString& title, MessageAnswer a = MessageAnswer::Ok) {
+        dialogs.expect([text, title, a](const ShownBox& box) -> QString {
+            EXPECT_EQ(box.kind, ShownBox::Message);
+            EXPECT_EQ(box.text, text);
+            EXPECT_EQ(box.title, title);
+            return a == MessageAnswer::Yes ? QStringLiteral("Yes") : a == MessageAnswer::No ? QStringLiteral("No")
+                                                                                           : QString();
+        });
+    }
+
+    // Opens an evaluation file of a program for modification (or viewing) through the menu.
+    void openEvaluation(int index, const QString& path, bool viewing = false) {
+        trigger(viewing ? "mnuVisualiser" : "mnuModifierEval");
+        ASSERT_FALSE(window->programFrame()->isHidden());
+        window->programOption(index)->click();
+        dialogs.expectFile(path);
+        window->programOk()->click();
+    }
+
+    // Starts a creation from a pupil list and fills the creation window.
+    void startCreation(bool all, const QString& listPath, int option = -1) {
+        dialogs.expectFile(listPath);
+        trigger(all ? "mnuCreerTous" : "mnuCreerUn");
+        if (!all) {
+            window->programOption(option)->click();
+            window->programOk()->click();
+        }
+        ASSERT_NE(window->creationWindow(), nullptr);
+    }
+
+    QPointer<ManagerWindow> window;
+};
+
+}  // namespace
+
+TEST_F(ManagerWindowTest, StartsWithOnlyTheMenusAndTheirItems) {
+    EXPECT_EQ(window->windowTitle(), u("Bonjour! Faites votre choix parmi les menus proposés. Merci."));
+    EXPECT_TRUE(window->txtName(0)->isHidden());
+    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->ajouter()->isHidden());
+    EXPECT_FALSE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+    EXPECT_FALSE(window->action(QStringLiteral("mnuImprimer"))->isEnabled());
+    struct Item { const char* name; const char* caption; QKeySequence shortcut; };
+    const Item items[] = {
+        {"mnuEnregistrer", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"mnuImprimer", "&Imprimer", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mnuEffacer", "Eff&acer toute votre liste", {}},
+        {"mnuSommaire", "&Sommaire", {}},
+        {"mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mnuCreerListe", "&Créer une nouvelle liste de prénoms", {}},
+        {"mnuModifierListe", "M&odifier une liste de prénoms existante", {}},
+        {"mnuCreerTous", "Cr&éer tous les fichiers d'évaluation", {}},
+        {"mnuCreerUn", "Créer un &fichier d'évaluation", {}},
+        {"mnuModifierEval", "&Modifier  ", {}},
+        {"mnuVisualiser", "&Visualiser", {}},
+        {"mnuInformations", "&Informations générales", QKeySequence(Qt::Key_F1)},
+        {"mnuAPropos", "A &propos ", {}},
+    };
+    for (const Item& it : items) {
+        QAction* a = window->action(QString::fromLatin1(it.name));
+        ASSERT_NE(a, nullptr) << it.name;
+        EXPECT_EQ(a->text(), u(it.caption));
+        EXPECT_EQ(a->shortcut(), it.shortcut) << it.name;
+    }
+}
+
+TEST_F(ManagerWindowTest, TheThirtyFifthNameIsAcceptedAndTheThirtySixthRefused) {
+    trigger("mnuCreerListe");
+    EXPECT_EQ(window->windowTitle(), u("Vous pouvez créer votre nouvelle liste de prénoms"));
+    EXPECT_FALSE(window->ajouter()->isEnabled());
+    for (int i = 1; i <= 35; ++i)
+        addName(QStringLiteral("Eleve%1").arg(i));
+    EXPECT_EQ(window->lstmots(0)->count(), 35);
+    EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("35"));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    expectBox(QStringLiteral("35 noms maximum!"), QStringLiteral("Fichier complet"));
+    addName(QStringLiteral("Eleve36"));
+    EXPECT_EQ(window->lstmots(0)->count(), 35);
+    EXPECT_EQ(dialogs.shown().back().message.icon, pim::MessageIcon::Information);
+    EXPECT_TRUE(window->txtName(0)->text().isEmpty());
+    EXPECT_EQ(beeper.beeps(), 1);
+}
+
+TEST_F(ManagerWindowTest, ANameTheFilesCannotHoldIsRefusedWhenAddedOrValidated) {
+    trigger("mnuCreerListe");
+    const QString quoted = u("Jean \"Jo\"");
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.text, pim::unstorableReason(quoted));
+        EXPECT_TRUE(box.text.contains(u("guillemet")));
+        return QString();
+    });
+    addName(quoted);
+    EXPECT_TRUE(names().isEmpty());
+
+    addName(QStringLiteral("Jean"));
+    window->lstmots(0)->setCurrentRow(0);
+    window->modifier()->click();
+    EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Jean"));
+    window->txtName(0)->setText(u("Jean ☺"));
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.contains(u("☺")));
+        return QString();
+    });
+    window->valider()->click();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Jean")});
+
+    // An empty name on validation: two beeps and "Ecrire un prénom".
+    beeper.clear();
+    window->txtName(0)->clear();
+    expectBox(u("Ecrire un prénom"), QStringLiteral("Erreur"));
+    window->valider()->click();
+    EXPECT_EQ(beeper.runs(), std::vector<int>{2});
+    window->txtName(0)->setText(QStringLiteral("Jeanne"));
+    window->valider()->click();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Jeanne")});
+    EXPECT_TRUE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+}
+
+TEST_F(ManagerWindowTest, SavingGivesTheNameItsExtensionByTheRuleOfTheFiles) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"classe", "classe.pre"}, {"classe.txt", "classe.pre"}, {"classe.pre", "classe.pre"},
+        {"classe.x", "classe.p"}, {"jean.dupont/classe", "jean.dupont/classe.pre"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.first);
+        const QString written = QString::fromLatin1(c.second);
+        SCOPED_TRACE(c.first);
+        const QString folder = tempPath(QStringLiteral("cas%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/jean.dupont")));
+        trigger("mnuCreerListe");
+        addName(QStringLiteral("Anna"));
+        addName(u("Léo, B"));
+        dialogs.expect([&](const ShownBox& box) -> QString {
+            EXPECT_EQ(box.kind, ShownBox::Save);
+            EXPECT_EQ(box.file.filter, QStringLiteral("Fichiers *.pre|*.pre"));
+            EXPECT_EQ(box.file.fileName, QStringLiteral("*.pre"));
+            EXPECT_EQ(box.file.defaultExtension, QStringLiteral(".pre"));
+            return folder + QLatin1Char('/') + typed;
+        });
+        window->enregistrer()->click();
+        EXPECT_EQ(readBytes(folder + QLatin1Char('/') + written),
+                  QByteArray("\"Anna\"\r\n\"L\xe9o, B\"\r\n"));
+        EXPECT_TRUE(window->state().workSaved);
+        EXPECT_TRUE(window->windowTitle().startsWith(u("Vous pouvez modifier votre liste de prénoms:")));
+    }
+    // A cancelled dialog writes nothing, not even a file named after the pattern.
+    const QString empty = tempPath(QStringLiteral("vide"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    dialogs.expectFile(QString());
+    expectBox(QStringLiteral("L'enregistrement n'a pu s'effectuer"), QStringLiteral("Erreur"));
+    window->enregistrer()->click();
+    dialogs.expectFile(empty + QStringLiteral("/*.pre"));
+    expectBox(QStringLiteral("L'enregistrement n'a pu s'effectuer"), QStringLiteral("Erreur"));
+    window->enregistrer()->click();
+    EXPECT_TRUE(QDir(empty).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(window->state().workSaved);
+}
+
+TEST_F(ManagerWindowTest, APupilListLoadsWithoutItsEmptyValuesAndPrintsTheWindowsNames) {
+    QByteArray bytes = "\"Anna\"\r\n\"\"\r\n\r\n\"L\xe9o\"\r\n";
+    for (int i = 3; i <= 27; ++i)
+        bytes += "\"Eleve" + QByteArray::number(i) + "\"\r\n";
+    writeBytes(tempPath(QStringLiteral("classe.pre")), bytes);
+    // The dialog answers "classe": the extension is given before the file is read.
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.kind, ShownBox::Open);
+        EXPECT_EQ(box.file.folder, pim::defaultDataFolder());
+        return tempPath(QStringLiteral("classe"));
+    });
+    trigger("mnuModifierListe");
+    ASSERT_EQ(window->lstmots(0)->count(), 27);
+    EXPECT_EQ(names().mid(0, 2), (QStringList{QStringLiteral("Anna"), u("Léo")}));
+    EXPECT_FALSE(window->ajouter()->isHidden());
+    EXPECT_TRUE(window->txtName(1)->isHidden());
+    EXPECT_TRUE(window->state().workSaved);
+
+    trigger("mnuImprimer");
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Page 1/2")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("classe.pre")));
+    const qsizetype pageBreak = lines.indexOf(QStringLiteral("\f"));
+    ASSERT_GT(pageBreak, 0);
+    EXPECT_TRUE(lines[pageBreak - 2].endsWith(QStringLiteral(" 26 - Eleve26")));
+    EXPECT_TRUE(lines[pageBreak + 1].startsWith(QStringLiteral("Page 2/2")));
+    EXPECT_TRUE(lines[pageBreak + 8].endsWith(QStringLiteral(" 27 - Eleve27")));
+
+    // A missing list: "Fichier introuvable", and the window goes back to its start.
+    dialogs.expectFile(tempPath(QStringLiteral("absente.pre")));
+    expectBox(QStringLiteral("Fichier introuvable"), QStringLiteral("Ouvrir"));
+    trigger("mnuModifierListe");
+    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_FALSE(window->action(QStringLiteral("mnuImprimer"))->isEnabled());
+}
+
+TEST_F(ManagerWindowTest, CreateAllWritesNineteenFilesWithTheirInitialLevels) {
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n\"L\xe9o\"\r\n\"Zo\xe9, M\"\r\n");
+    startCreation(true, tempPath(QStringLiteral("classe.pre")));
+    EXPECT_EQ(window->windowTitle(), u("Choisir le logiciel concerné"));
+    CreationWindow* cw = window->creationWindow();
+    EXPECT_EQ(cw->windowTitle(), u("Création des fichiers d'évaluations : Choisir vos paramètres"));
+    EXPECT_EQ(cw->quantityField()->text(), QStringLiteral("2"));
+    EXPECT_EQ(cw->nameField()->text(), QStringLiteral("eval"));
+
+    // A quantity outside 2 to 6 keeps the window open.
+    cw->quantityField()->setText(QStringLiteral("7"));
+    expectBox(u("Vous devez choisir une quantité de départ entre 2 et 6"),
+              u("Erreur paramètrage logiciels Pomiro, Grimpeau et Tassino"));
+    cw->okButton()->click();
+    ASSERT_NE(window->creationWindow(), nullptr);
+
+    QStringList titles;
+    for (int i = 0; i < 19; ++i)
+        dialogs.expect([&](const ShownBox& box) -> QString {
+            EXPECT_EQ(box.kind, ShownBox::Save);
+            EXPECT_EQ(box.file.fileName, QStringLiteral("eval"));
+            titles << box.text;
+            return tempPath(QStringLiteral("eval"));
+        });
+    expectBox(u("Tous vos fichiers d'évaluation sont créés"), QStringLiteral("Information"));
+    cw->quantityField()->setText(QStringLiteral("4"));
+    cw->okButton()->click();
+
+    const std::pair<const char*, const char*> expected[] = {
+        {".pmd", "4"}, {".pmx", "4"}, {".vrm", "1"}, {".fld", "1"}, {".grm", "4"}, {".rto", "1"}, {".grb", "1"},
+        {".sil", "1"}, {".tbn", "2"}, {".kpl", "1"}, {".pvl", "1"}, {".gtl", "1"}, {".tui", "1"}, {".rsn", "1"},
+        {".mrl", "1"}, {".crb", "0"}, {".prl", "1"}, {".trv", "1"}, {".tas", "4"},
+    };
+    QStringList expectedFiles{QStringLiteral("classe.pre")};
+    for (const auto& [ext, level] : expected) {
+        SCOPED_TRACE(ext);
+        const QString file = QStringLiteral("eval") + QString::fromLatin1(ext);
+        expectedFiles << file;
+        const QByteArray l(level);
+        EXPECT_EQ(readBytes(tempPath(file)),
+                  "\"Anna\"," + l + ",0,0,0\r\n\"L\xe9o\"," + l + ",0,0,0\r\n\"Zo\xe9, M\"," + l + ",0,0,0\r\n");
+    }
+    QStringList listed = QDir(tempPath(QString())).entryList(QDir::Files);
+    expectedFiles.sort();
+    listed.sort();
+    EXPECT_EQ(listed, expectedFiles);
+    ASSERT_EQ(titles.size(), 19);
+    EXPECT_EQ(titles[0], u("Enregistrer votre fichier d'évaluation: Pomiro/ Dénombrer"));
+    EXPECT_EQ(titles[1], u("Enregistrer votre fichier d'évaluation: Pomiro: Chiffres/Pomiro: désordre"));
+    EXPECT_EQ(titles[18], u("Enregistrer votre fichier d'évaluation: Tassino"));
+    EXPECT_EQ(window->state().startingQuantity, 4);
+    EXPECT_EQ(window->state().baseFileName, QStringLiteral("eval"));
+    EXPECT_EQ(window->state().step, CreationStep::None);
+    EXPECT_TRUE(window->programFrame()->isHidden());
+}
+
+TEST_F(ManagerWindowTest, CancellingTheCreationWindowWritesNothing) {
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    startCreation(false, tempPath(QStringLiteral("classe.pre")), 9);
+    window->creationWindow()->cancelButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window->creationWindow(), nullptr);
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("classe.pre")});
+}
+
+TEST_F(ManagerWindowTest, AGribelFileMadeByTheManagerIsReadByAnActivityAndFindsThePupil) {
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n\"L\xe9o\"\r\n");
+    startCreation(false, tempPath(QStringLiteral("classe.pre")), 7);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.file.filter, QStringLiteral("Fichiers *.grb|*.grb"));
+        EXPECT_EQ(box.file.defaultExtension, QStringLiteral(".grb"));
+        return tempPath(QStringLiteral("tris"));
+    });
+    // Creating one file shows no final message.
+    window->creationWindow()->okButton()->click();
+    const QString path = tempPath(QStringLiteral("tris.grb"));
+    EXPECT_EQ(readBytes(path), QByteArray("\"Anna\",1,0,0,0\r\n\"L\xe9o\",1,0,0,0\r\n"));
+
+    ASSERT_TRUE(pim::readPupilTable(path));
+    EXPECT_TRUE(pim::findPupil(u("léo")));
+    EXPECT_EQ(pim::app().pupils.current()->name, u("Léo"));
+    EXPECT_EQ(pim::app().pupils.current()->level, 1);
+    EXPECT_FALSE(pim::findPupil(QStringLiteral("zoe")));
+}
+
+TEST_F(ManagerWindowTest, APerlinoLevelIsCheckedAgainstItsLimitsAndARaisonaLevelIsNot) {
+    writeBytes(tempPath(QStringLiteral("eval.prl")), "\"Anna\",5,3,2,1\r\n");
+    openEvaluation(17, tempPath(QStringLiteral("eval.prl")));
+    ASSERT_EQ(names(), QStringList{QStringLiteral("Anna")});
+    EXPECT_FALSE(window->txtName(1)->isHidden());
+    window->lstmots(0)->setCurrentRow(0);
+    window->modifier()->click();
+    EXPECT_EQ(window->txtName(1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->txtName(4)->text(), QStringLiteral("1"));
+    window->txtName(1)->setText(QStringLiteral("13"));
+    expectBox(QStringLiteral("Niveau mini: 2\nNiveau maxi: 12"), QStringLiteral("Erreur"));
+    window->valider()->click();
+    EXPECT_EQ(beeper.runs(), std::vector<int>{2});
+    EXPECT_EQ(window->lstmots(1)->item(0)->text(), QStringLiteral("5"));
+    window->txtName(1)->setText(QStringLiteral("12"));
+    window->valider()->click();
+    EXPECT_EQ(window->lstmots(1)->item(0)->text(), QStringLiteral("12"));
+
+    dialogs.expectFile(tempPath(QStringLiteral("eval")));
+    trigger("mnuEnregistrer");
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.prl"))), QByteArray("\"Anna\",12,3,2,1\r\n"));
+
+    writeBytes(tempPath(QStringLiteral("eval.rsn")), "\"Anna\",3,0,0,0\r\n");
+    openEvaluation(14, tempPath(QStringLiteral("eval.rsn")));
+    for (const char* level : {"0", "99", "-4"}) {
+        window->lstmots(0)->setCurrentRow(-1);
+        window->lstmots(0)->setCurrentRow(0);
+        window->modifier()->click();
+        window->txtName(1)->setText(QString::fromLatin1(level));
+        window->valider()->click();
+        EXPECT_EQ(window->lstmots(1)->item(0)->text(), QString::fromLatin1(level));
+    }
+    // An empty value field is named in the refusal.
+    window->lstmots(0)->setCurrentRow(-1);
+    window->lstmots(0)->setCurrentRow(0);
+    window->modifier()->click();
+    window->txtName(3)->clear();
+    expectBox(QStringLiteral("Indiquer le nombre de passages"), QStringLiteral("Erreur"));
+    window->valider()->click();
+}
+
+TEST_F(ManagerWindowTest, ARecordWithAnEmptyNameIsDroppedOnReadAndAbsentWhenSaved) {
+    writeBytes(tempPath(QStringLiteral("classe.grb")), "\"Anna\",3,8,2,1\r\n\"\",1,0,0,0\r\n\"L\xe9o\",2,1,1,0\r\n");
+    openEvaluation(7, tempPath(QStringLiteral("classe.grb")));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo")}));
+    EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("2"));
+
+    // A pupil added to an evaluation file gets the program's level for added pupils and zeros.
+    addName(QStringLiteral("Zoé"));
+    EXPECT_EQ(window->lstmots(1)->item(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->lstmots(4)->item(2)->text(), QStringLiteral("0"));
+    // And a removed one is gone with its values.
+    window->lstmots(0)->setCurrentRow(0);
+    window->supprimer()->click();
+    EXPECT_FALSE(window->supprimer()->isEnabled());
+
+    dialogs.expectFile(tempPath(QStringLiteral("classe.grb")));
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.grb"))),
+              QByteArray("\"L\xe9o\",2,1,1,0\r\n\"Zo\xe9\",1,0,0,0\r\n"));
+    EXPECT_TRUE(window->windowTitle().startsWith(u("Vous pouvez modifier votre fichier d'évaluation:")));
+}
+
+TEST_F(ManagerWindowTest, ViewingShowsTheRecordsAndPrintsTheSheet) {
+    QByteArray bytes;
+    for (int i = 1; i <= 24; ++i)
+        bytes += "\"Eleve" + QByteArray::number(i) + "\",2,4,6,1\r\n";
+    writeBytes(tempPath(QStringLiteral("eval.tbn")), bytes);
+    openEvaluation(9, tempPath(QStringLiteral("eval.tbn")), true);
+    EXPECT_FALSE(window->viewHeading()->isHidden());
+    EXPECT_TRUE(window->ajouter()->isHidden());
+    EXPECT_EQ(window->lstmots(0)->item(0)->text(), QStringLiteral("Eleve1   2   4   6   1"));
+    EXPECT_TRUE(window->windowTitle().startsWith(u("Visualisation votre fichier d'évaluation:")));
+    trigger("mnuImprimer");
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Page 1/2")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("FICHE D'EVALUATION: Tablino")));
+    EXPECT_EQ(lines.count(QStringLiteral("\f")), 1);
+
+    // An unreadable file: "Erreur N°" with its number, title "Ouvrir".
+    trigger("mnuVisualiser");
+    dialogs.expectFile(tempPath(QStringLiteral("absent.tbn")));
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Erreur N°53")));
+        EXPECT_EQ(box.title, QStringLiteral("Ouvrir"));
+        return QString();
+    });
+    window->programOk()->click();
+    EXPECT_TRUE(window->lstmots(0)->isHidden());
+}
+
+TEST_F(ManagerWindowTest, QuittingAsksToSaveOnlyWhenWorkIsUnsaved) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    // Yes, then a cancelled save: the manager stays open with its list.
+    expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::Yes);
+    dialogs.expectFile(QString());
+    expectBox(QStringLiteral("L'enregistrement n'a pu s'effectuer"), QStringLiteral("Erreur"));
+    EXPECT_FALSE(window->quit());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
+
+    // After a save, quitting asks nothing.
+    dialogs.expectFile(tempPath(QStringLiteral("classe")));
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.pre"))), QByteArray("\"Anna\"\r\n"));
+    const size_t before = dialogs.shown().size();
+    trigger("mnuQuitter");
+    EXPECT_EQ(dialogs.shown().size(), before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ManagerWindowTest, QuittingWithUnsavedWorkAndNoEndsWithoutWriting) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    // Erasing asks first, No being the default; erasing leaves the work unsaved.
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.text, u("Etes-vous sûr(e) de vouloir effacer votre liste?"));
+        EXPECT_EQ(box.title, QStringLiteral("ATTENTION!"));
+        EXPECT_EQ(box.message.defaultAnswer, MessageAnswer::No);
+        return QStringLiteral("Yes");
+    });
+    trigger("mnuEffacer");
+    EXPECT_EQ(window->lstmots(0)->count(), 0);
+    EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("0"));
+    expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::No);
+    EXPECT_TRUE(window->quit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(QDir(tempPath(QString())).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ManagerWindowTest, SommaireStartsTheLauncherAndEnds) {
+    trigger("mnuSommaire");
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, QStringLiteral("vestibo.exe"));
+    EXPECT_EQ(programs.started()[0].mode, pim::WindowMode::Normal);
+    EXPECT_EQ(programs.started()[0].installDir, pim::app().installDir);
+    EXPECT_TRUE(programs.exited());
+}
+
+TEST_F(ManagerWindowTest, TheHelpWindowWalksThroughItsPagesAndPrintsThemEachOnASheet) {
+    trigger("mnuInformations");
+    ManagerHelpWindow* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->pageLabel()->text(), QStringLiteral("1/4"));
+    const QStringList quoted{u("Taper chaque prénom et le valider en cliquant sur le bouton AJOUTER."),
+                             u("Pour CHAQUE logiciel utilisé, vous devez créer un fichier d'évaluation."),
+                             u("SANS changer le nom du fichier.")};
+    QString all;
+    for (int page = 2; page <= 4; ++page) {
+        help->suiteButton()->click();
+        EXPECT_EQ(help->page(), page);
+        EXPECT_EQ(help->pageLabel()->text(), QStringLiteral("%1/4").arg(page));
+        all += help->textPage()->texts().join(QLatin1Char('\n'));
+    }
+    EXPECT_EQ(help->windowTitle(), u("Modifier ses listes ou ses fichiers"));
+    EXPECT_TRUE(help->suiteButton()->isHidden());
+    for (const QString& q : quoted)
+        EXPECT_TRUE(all.contains(q)) << q.toStdString();
+
+    help->action(QStringLiteral("mnuImprimer"))->trigger();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_EQ(lines.count(QStringLiteral("\f")), 3);
+    EXPECT_EQ(lines.count(lines[0]), 4);   // the manual's title line heads every sheet
+
+    trigger("mnuAPropos");
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("A propos..."));
+    EXPECT_TRUE(help->pageLabel()->text().isEmpty());
+    EXPECT_EQ(help->action(QStringLiteral("mnuQuitter"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
