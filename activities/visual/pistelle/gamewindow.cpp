@@ -40,7 +40,7 @@ const std::array<QPoint, kTurns> kBalloonAt = {{
     {525, 870}, {1275, 870}, {2025, 870}, {2775, 870},
 }};
 const QPoint kLeftHand(2475, 1875);
-const QPoint kRightHand(7425, 1950);
+const QPoint kRightHand(7500, 2160);
 const QPoint kLeftShoulder(3825, 2250);
 const QPoint kRightShoulder(5475, 2250);
 
@@ -180,6 +180,15 @@ void GameWindow::buildFigure() {
     m_handPicture = new pim::PictureBox(c, QStringLiteral("desaf"));
     pim::place(m_handPicture, 6975, 510, 1200, 1200);
     m_handPicture->hide();
+
+    // The hands, over the strings and over the hand balloon's edge.
+    for (int i = 0; i < 2; ++i) {
+        auto* hand = new pim::ShapeWidget(pim::ShapeWidget::Circle, c, indexed(QStringLiteral("main"), i));
+        hand->setFill(QColor(255, 214, 170));
+        hand->setBorder(QColor(90, 60, 30), 1);
+        const QPoint at = i == 0 ? kLeftHand : kRightHand;
+        pim::place(hand, at.x() - 180, at.y() - 180, 360, 360);
+    }
 
     setSweaterColour(kSweater);
     setFace(0);
