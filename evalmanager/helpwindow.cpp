@@ -93,7 +93,8 @@ QList<pim::TextLine> ManagerHelpWindow::pageLines(int p) {
             QStringLiteral("4. En cours d'année, ajoutez ou retirez des élèves dans les fichiers"),
             QStringLiteral("   d'évaluation, et imprimez-les pour suivre les progrès de la classe."),
             QString(),
-            QStringLiteral("Vos fichiers sont proposés par défaut dans le dossier ") + dataFolder() + QLatin1Char('.'),
+            QStringLiteral("Vos fichiers sont proposés par défaut dans le dossier"),
+            dataFolder() + QLatin1Char('.'),
         });
     case 2:
         return helpPage({

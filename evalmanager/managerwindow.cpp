@@ -67,8 +67,8 @@ void ManagerWindow::buildControls() {
             place(lbl, 600, 240, 3600, 300);
             place(txt, 600, 570, 3600, 405);
         } else {
-            place(lbl, 4440 + (i - 1) * 1200, 240, 1140, 300);
-            place(txt, 4440 + (i - 1) * 1200, 570, 1080, 405);
+            place(lbl, 4440 + (i - 1) * 1500, 240, 1440, 300);
+            place(txt, 4440 + (i - 1) * 1500, 570, 1200, 405);
         }
         m_lbl[size_t(i)] = lbl;
         m_txt[size_t(i)] = txt;
@@ -90,7 +90,7 @@ void ManagerWindow::buildControls() {
         if (i == 0)
             place(lst, 600, 1380, 3600, 6600);
         else
-            place(lst, 4440 + (i - 1) * 1200, 1380, 1080, 1500);
+            place(lst, 4440 + (i - 1) * 1500, 1380, 1200, 1500);
         lst->hide();
         m_lst[size_t(i)] = lst;
     }
@@ -122,7 +122,8 @@ void ManagerWindow::buildControls() {
     m_countLabel = new QLabel(QStringLiteral("Nombre de prénoms"), c);
     m_countLabel->setObjectName(QStringLiteral("lblNombre"));
     pim::styleLabel(m_countLabel, Qt::white, QColor(0, 128, 128), QStringLiteral("MS Sans Serif"), 9.75, true);
-    place(m_countLabel, 8880, 5220, 1800, 300);
+    m_countLabel->setWordWrap(true);
+    place(m_countLabel, 8880, 5130, 1800, 600);
     m_count = new QLabel(c);
     m_count->setObjectName(QStringLiteral("lblCompte"));
     pim::styleLabel(m_count, Qt::black, pim::bgr(0x0080FF80), QStringLiteral("MS Sans Serif"), 12, true);
@@ -133,7 +134,7 @@ void ManagerWindow::buildControls() {
     m_heading = new QLabel(QStringLiteral("Prénoms      Niveau /Score /Nb de passage au jeu/nb de réussites"), c);
     m_heading->setObjectName(QStringLiteral("lblEntete"));
     pim::styleLabel(m_heading, Qt::white, Qt::blue, QStringLiteral("MS Sans Serif"), 9.75, true);
-    place(m_heading, 600, 1080, 5000, 300);
+    place(m_heading, 600, 1080, 8000, 300);
     m_heading->hide();
 
     // The program list: one option per program, the visible ones in two columns.
@@ -690,6 +691,8 @@ bool ManagerWindow::quit() {
     if (m_help)
         m_help->unload();
     unload();
+    // The manager ends with its window, whatever other window is left hidden.
+    pim::services().programs->exit(0);
     return true;
 }
 
@@ -732,8 +735,6 @@ void ManagerWindow::startCreation(bool all) {
     }
     // The names read are shown beside the program list.
     m_lst[0]->show();
-    m_countLabel->show();
-    m_count->show();
     showProgramFrame();
     if (all) {
         m_state.programIndex = m_state.nextProgram;
@@ -881,8 +882,16 @@ void ManagerWindow::showCombinedList() {
 // ---- Help ----
 
 void ManagerWindow::showHelp(int page) {
-    if (!m_help)
+    if (!m_help) {
         m_help = new ManagerHelpWindow;
+        // Back in the manager when the guide closes, so that its shortcuts answer at once.
+        connect(m_help, &QObject::destroyed, this, [this] {
+            if (!m_closing) {
+                raise();
+                activateWindow();
+            }
+        });
+    }
     m_help->showPage(page);
     pim::showMaximizedOnScreen(m_help);
     m_help->raise();

@@ -448,6 +448,7 @@ TEST_F(ManagerWindowTest, QuittingAsksToSaveOnlyWhenWorkIsUnsaved) {
     expectBox(QStringLiteral("L'enregistrement n'a pu s'effectuer"), QStringLiteral("Erreur"));
     EXPECT_FALSE(window->quit());
     ASSERT_TRUE(window);
+    EXPECT_FALSE(programs.exited());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
 
@@ -456,8 +457,10 @@ TEST_F(ManagerWindowTest, QuittingAsksToSaveOnlyWhenWorkIsUnsaved) {
     window->enregistrer()->click();
     EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.pre"))), QByteArray("\"Anna\"\r\n"));
     const size_t before = dialogs.shown().size();
+    EXPECT_FALSE(programs.exited());
     trigger("mnuQuitter");
     EXPECT_EQ(dialogs.shown().size(), before);
+    EXPECT_TRUE(programs.exited());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
