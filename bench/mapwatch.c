@@ -13,8 +13,12 @@
  * of all its threads are then counted over IDLE_MS more. Then the program and everything in its
  * process group are ended.
  *
- * Prints one line: "map_ms=… rss_kb=… cpu_ms=… switches=… result=…", with "-" for what was not
- * measured; result is ok, nowindow (no map within the timeout), exited (the program ended before
+ * At the map, it also reads how long the program's threads ran on a CPU so far and how long they
+ * waited for one (/proc/<pid>/task/<tid>/schedstat): the first is the start-up's own work, the second
+ * what a busy machine added to the time to the first window.
+ *
+ * Prints one line: "map_ms=… start_cpu_ms=… start_wait_ms=… rss_kb=… cpu_ms=… switches=… result=…",
+ * with "-" for what was not measured; result is ok, nowindow (no map within the timeout), exited (the program ended before
  * the measures were taken) or execfailed. The exit status is 0 only for ok.
  */
 #define _GNU_SOURCE
@@ -163,6 +167,40 @@ static long long read_switches(pid_t pid)
     return total;
 }
 
+/* Time on a CPU and time waiting for one (run queue), in ms, summed over every thread: how much
+   work the start-up took, and how much other work on the machine delayed it. */
+static int read_sched_ms(pid_t pid, double *on_cpu, double *waiting)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *d = opendir(path);
+    if (!d)
+        return 0;
+    unsigned long long run = 0, wait = 0;
+    int found = 0;
+    struct dirent *e;
+    while ((e = readdir(d))) {
+        if (e->d_name[0] == '.')
+            continue;
+        char spath[600];
+        snprintf(spath, sizeof spath, "%s/%s/schedstat", path, e->d_name);
+        FILE *f = fopen(spath, "r");
+        if (!f)
+            continue;
+        unsigned long long r, w;
+        if (fscanf(f, "%llu %llu", &r, &w) == 2) {
+            run += r;
+            wait += w;
+            found = 1;
+        }
+        fclose(f);
+    }
+    closedir(d);
+    *on_cpu = run / 1e6;
+    *waiting = wait / 1e6;
+    return found;
+}
+
 /* Sleeps until the given time, returning early (0) if the child ends meanwhile. */
 static int stay_alive_until(double until)
 {
@@ -289,13 +327,14 @@ int main(int argc, char **argv)
         fprintf(stderr, "mapwatch: cannot start %s: %s\n", prog[0], strerror(err));
         waitpid(pid, NULL, 0);
         child_reaped = 1;
-        printf("map_ms=- rss_kb=- cpu_ms=- switches=- result=execfailed\n");
+        printf("map_ms=- start_cpu_ms=- start_wait_ms=- rss_kb=- cpu_ms=- switches=- result=execfailed\n");
         return 1;
     }
     close(fds[0]);
 
     /* Wait for the first top-level window of the program to be mapped. */
-    double t_map = -1;
+    double t_map = -1, cpu_at_map = 0, wait_at_map = 0;
+    int have_sched = 0;
     double deadline = t_exec + timeout_ms;
     int xfd = ConnectionNumber(dpy);
     while (t_map < 0) {
@@ -309,6 +348,7 @@ int main(int argc, char **argv)
             if (owner >= 0 && owner != (long)pid)
                 continue;
             t_map = t;
+            have_sched = read_sched_ms(pid, &cpu_at_map, &wait_at_map);
             break;
         }
         if (t_map >= 0 || child_gone())
@@ -322,7 +362,11 @@ int main(int argc, char **argv)
     XCloseDisplay(dpy);
 
     const char *result = "ok";
-    char map_s[32] = "-", rss_s[32] = "-", cpu_s[32] = "-", sw_s[32] = "-";
+    char map_s[32] = "-", rss_s[32] = "-", cpu_s[32] = "-", sw_s[32] = "-", run_s[32] = "-", wait_s[32] = "-";
+    if (have_sched) {
+        snprintf(run_s, sizeof run_s, "%.1f", cpu_at_map);
+        snprintf(wait_s, sizeof wait_s, "%.1f", wait_at_map);
+    }
     if (t_map < 0) {
         result = child_gone() ? "exited" : "nowindow";
     } else {
@@ -351,6 +395,7 @@ int main(int argc, char **argv)
         }
     }
     end_child();
-    printf("map_ms=%s rss_kb=%s cpu_ms=%s switches=%s result=%s\n", map_s, rss_s, cpu_s, sw_s, result);
+    printf("map_ms=%s start_cpu_ms=%s start_wait_ms=%s rss_kb=%s cpu_ms=%s switches=%s result=%s\n", map_s, run_s,
+           wait_s, rss_s, cpu_s, sw_s, result);
     return strcmp(result, "ok") == 0 ? 0 : 1;
 }

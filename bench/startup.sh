@@ -9,10 +9,10 @@
 # then ends it. Prints the medians and whether they meet the targets.
 #
 # The memory is read once the program sits at its menu, counted from its first window: activities
-# 5 s (their presentation window stays 4 s), vestibo 3 s (its splash stays 2 s), suivelo and felicio
-# 1.5 s (they show their main window at once).
+# 5 s (their presentation window stays 4 s), vestibo 3 s (its splash stays 2 s), suivelo 1.5 s (its
+# main window comes at once), felicio 4 s (its balloons rise for about 3 s, then the picture stays).
 # Environment knobs (milliseconds): PIM_BENCH_MENU_MS (activities), PIM_BENCH_MENU_MS_VESTIBO,
-# PIM_BENCH_MENU_MS_DIRECT (suivelo, felicio), PIM_BENCH_IDLE_MS (idle window, default 2000),
+# PIM_BENCH_MENU_MS_SUIVELO, PIM_BENCH_MENU_MS_FELICIO, PIM_BENCH_IDLE_MS (idle window, default 2000),
 # PIM_BENCH_TIMEOUT_MS (longest wait for a first window, default 10000).
 # PIM_BENCH_KEEP=1 keeps the raw per-run lines in bench-runs.txt in the current folder.
 #
@@ -24,7 +24,8 @@ installdir=${1:-$here/../build/pimelo}
 runs=${2:-7}
 menu_ms=${PIM_BENCH_MENU_MS:-5000}
 menu_vestibo_ms=${PIM_BENCH_MENU_MS_VESTIBO:-3000}
-menu_direct_ms=${PIM_BENCH_MENU_MS_DIRECT:-1500}
+menu_suivelo_ms=${PIM_BENCH_MENU_MS_SUIVELO:-1500}
+menu_felicio_ms=${PIM_BENCH_MENU_MS_FELICIO:-4000}
 idle_ms=${PIM_BENCH_IDLE_MS:-2000}
 timeout_ms=${PIM_BENCH_TIMEOUT_MS:-10000}
 
@@ -36,7 +37,7 @@ target_idle_cpu_ms=10   # at most one clock tick over the idle window: "no CPU w
 die() { echo "startup.sh: $*" >&2; exit 2; }
 
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "runs must be a positive whole number, not \"$runs\""
-for v in "$menu_ms" "$menu_vestibo_ms" "$menu_direct_ms" "$idle_ms" "$timeout_ms"; do
+for v in "$menu_ms" "$menu_vestibo_ms" "$menu_suivelo_ms" "$menu_felicio_ms" "$idle_ms" "$timeout_ms"; do
   [[ $v =~ ^[0-9]+$ ]] || die "the PIM_BENCH_* times are whole milliseconds, not \"$v\""
 done
 [ -d "$installdir" ] || die "no installation folder $installdir (build the suite first)"
@@ -101,7 +102,7 @@ export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY PULSE_SERVER SESSION_MANAGER XAUTHORITY \
       http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY QT_DEBUG_PLUGINS
 
-median() { sort -g | awk 'NF { v[++n] = $1 } END { if (n == 0) print "-"; else if (n % 2) print v[(n + 1) / 2]; else print (v[n / 2] + v[n / 2 + 1]) / 2 }'; }
+median() { sort -g | awk 'NF { v[++n] = $1 } END { if (n == 0) print "-"; else printf "%.1f\n", (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2 }'; }
 verdict() { # value limit strict -> yes/no/-
   [ "$1" = - ] && { echo -; return; }
   awk -v v="$1" -v l="$2" -v s="$3" 'BEGIN { print ((s ? v < l : v <= l) ? "yes" : "no") }'
@@ -125,15 +126,16 @@ run_once() { # program keep_ms -> one result line
 
 echo "Pimelo start-up benchmark: $runs runs per program after one warm-up, Xvfb :$display 1024x768x24"
 echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores (other work on the machine slows start-up)."
-echo "Memory read ${menu_ms} ms after the first window (vestibo ${menu_vestibo_ms} ms, suivelo and felicio ${menu_direct_ms} ms); idle CPU over ${idle_ms} ms after that."
+echo "Memory read ${menu_ms} ms after the first window (vestibo ${menu_vestibo_ms}, suivelo ${menu_suivelo_ms}, felicio ${menu_felicio_ms}); idle CPU over ${idle_ms} ms after that."
 echo
-printf '%-10s %9s %9s %9s %8s %8s %9s  %-6s %-6s %-5s %s\n' \
-  program "map ms" min max "RSS MB" "idle ms" "wakeups" "<=${target_map_ms}ms" "<${target_rss_mb}MB" idle notes
+printf '%-10s %7s %7s %7s %7s %7s %7s %7s %8s  %-6s %-6s %-5s %s\n' \
+  program "map ms" min max "cpu ms" "wait ms" "RSS MB" "idle ms" wakeups "<=${target_map_ms}ms" "<${target_rss_mb}MB" idle notes
 all_ok=1
 for p in "${programs[@]}"; do
   case "$p" in
     vestibo) keep=$menu_vestibo_ms ;;
-    suivelo|felicio) keep=$menu_direct_ms ;;
+    suivelo) keep=$menu_suivelo_ms ;;
+    felicio) keep=$menu_felicio_ms ;;
     *) keep=$menu_ms ;;
   esac
   run_once "$p" "$keep" >/dev/null   # warm-up: caches filled, not counted
@@ -150,11 +152,13 @@ for p in "${programs[@]}"; do
   rss_med=$(field rss_kb <"$work/results" | grep -E '^[0-9.]+$' | median)
   cpu_med=$(field cpu_ms <"$work/results" | grep -E '^[0-9.]+$' | median)
   sw_med=$(field switches <"$work/results" | grep -E '^[0-9.]+$' | median)
+  run_med=$(field start_cpu_ms <"$work/results" | grep -E '^[0-9.]+$' | median)
+  wait_med=$(field start_wait_ms <"$work/results" | grep -E '^[0-9.]+$' | median)
   [ -n "$map_min" ] || { map_min=-; map_max=-; }
   rss_mb=-
   [ "$rss_med" != - ] && rss_mb=$(awk -v k="$rss_med" 'BEGIN { printf "%.1f", k / 1024 }')
   wake=-
-  [ "$sw_med" != - ] && wake=$(awk -v s="$sw_med" -v ms="$idle_ms" 'BEGIN { printf "%.1f/s", s * 1000 / ms }')
+  [ "$sw_med" != - ] && [ "$idle_ms" -gt 0 ] && wake=$(awk -v s="$sw_med" -v ms="$idle_ms" 'BEGIN { printf "%.1f/s", s * 1000 / ms }')
   v_map=$(verdict "$map_med" "$target_map_ms" 0)
   v_rss=$(verdict "$rss_mb" "$target_rss_mb" 1)
   v_cpu=$(verdict "$cpu_med" "$target_idle_cpu_ms" 0)
@@ -167,14 +171,15 @@ for p in "${programs[@]}"; do
     done
   fi
   [ "$v_map" = yes ] && [ "$v_rss" = yes ] && [ "$v_cpu" = yes ] || all_ok=0
-  printf '%-10s %9s %9s %9s %8s %8s %9s  %-6s %-6s %-5s %s\n' \
-    "$p" "$map_med" "$map_min" "$map_max" "$rss_mb" "$cpu_med" "$wake" "$v_map" "$v_rss" "$v_cpu" "$notes"
+  printf '%-10s %7s %7s %7s %7s %7s %7s %7s %8s  %-6s %-6s %-5s %s\n' \
+    "$p" "$map_med" "$map_min" "$map_max" "$run_med" "$wait_med" "$rss_mb" "${cpu_med%.*}" "$wake" "$v_map" "$v_rss" "$v_cpu" "$notes"
 done
 echo
 for p in "${programs[@]}"; do
   [ -s "$work/$p.err" ] && echo "$p: $(tail -n 1 "$work/$p.err")"
 done
 echo "Load average at end: $(cut -d' ' -f1-3 /proc/loadavg)."
-echo "map ms: exec to first window mapped (median, min, max); RSS MB: resident memory at the menu (MiB);"
+echo "map ms: exec to first window mapped (median, min, max); cpu ms / wait ms: time its threads spent on a CPU /"
+echo "waiting for a CPU before that map (medians; a large wait means a busy machine); RSS MB: resident memory at the menu (MiB);"
 echo "idle ms: CPU time (user + system) over ${idle_ms} ms at the menu; wakeups: context switches of all threads per second."
 [ "$all_ok" = 1 ] && exit 0 || exit 1
