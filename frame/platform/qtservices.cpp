@@ -247,12 +247,20 @@ public:
         return ok ? text : QString();
     }
     QString openFile(const FileRequest& r) override {
-        return QFileDialog::getOpenFileName(dialogParent(), r.title, startPath(r), qtFilter(r.filter));
+        QFileDialog dlg(dialogParent(), r.title, startPath(r), qtFilter(r.filter));
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        // A name offered without its extension ("eval") finds "eval.tbn".
+        if (!r.defaultExtension.isEmpty())
+            dlg.setDefaultSuffix(r.defaultExtension.startsWith(QLatin1Char('.')) ? r.defaultExtension.mid(1) : r.defaultExtension);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().front();
     }
     QString saveFile(const FileRequest& r) override {
         QFileDialog dlg(dialogParent(), r.title, startPath(r), qtFilter(r.filter));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
-        // The program gives the name its extension itself.
+        // The program gives the name its extension itself; replacing a file is confirmed.
         dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return {};

@@ -86,7 +86,7 @@ void ShellWindow::keyPressEvent(QKeyEvent* e) {
 
 void ShellWindow::unload() {
     stopAllTimers(this);
-    hide();
+    // Closed while still visible, so that closing the last window ends the program.
     close();
 }
 
