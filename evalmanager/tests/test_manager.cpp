@@ -1,5 +1,6 @@
 // The manager's rules without its window: the program table, levels and limits, the order of "create
 // all", the reading of evaluation files and the printed list and sheet.
+#include "doubles.h"
 #include "manager.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,9 @@
 
 using namespace suivelo;
 
+using pim::test::u;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The printed pages: the lines of each page, split at the page breaks.
 QList<QStringList> pages(const pim::PrintDocument& doc) {

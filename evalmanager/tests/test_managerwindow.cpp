@@ -16,22 +16,13 @@ using namespace suivelo;
 using pim::MessageAnswer;
 using pim::test::ShownBox;
 
+using pim::test::u;
+using pim::test::readBytes;
+using pim::test::writeBytes;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 class ManagerWindowTest : public pim::test::PimTest {
 protected:

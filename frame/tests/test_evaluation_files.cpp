@@ -1,5 +1,6 @@
 // Pupil lists and evaluation files: code page, value syntax, extension rule, limits, damaged input and
 // safe saves.
+#include "doubles.h"
 #include "evaluation_files.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,13 @@
 
 using namespace pim;
 
+using pim::test::u;
+using pim::test::readBytes;
+using pim::test::writeBytes;
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // True when the folder really refuses a new file (false when running with root rights, for example).
 bool refusesNewFiles(const QString& folder) {

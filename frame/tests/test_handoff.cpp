@@ -11,16 +11,11 @@
 using namespace pim;
 using pim::test::ShownBox;
 
+using pim::test::u;
+using pim::test::readBytes;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
 
 HandOff gribelHandOff() {
     HandOff h;

@@ -11,11 +11,8 @@
 using namespace pim;
 using pim::test::PimTest;
 
+using pim::test::readBytes;
 namespace {
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 }  // namespace
 
 class TrackingTest : public PimTest {
@@ -113,7 +110,7 @@ TEST_F(TrackingTest, UpdateOrderThenSaveAndReadBack) {
     ASSERT_TRUE(askFirstName());
     ASSERT_EQ(app().pupils.pupilIndex, 1);
     ASSERT_TRUE(recordGame(true, 4, 3));
-    EXPECT_EQ(bytesOf(path), QByteArray("\"L\xe9" "a\",1,0,0,0\r\n\"Tom, B.\",3,4,5,2\r\n\"L\xe9" "a\",3,0,0,0\r\n"));
+    EXPECT_EQ(readBytes(path), QByteArray("\"L\xe9" "a\",1,0,0,0\r\n\"Tom, B.\",3,4,5,2\r\n\"L\xe9" "a\",3,0,0,0\r\n"));
     ASSERT_TRUE(recordGame(false, 1, 2));
     const EvalRecord& r = app().pupils.records[1];
     EXPECT_EQ(r, (EvalRecord{QStringLiteral("Tom, B."), 2, 1, 6, 2}));
@@ -140,8 +137,8 @@ TEST_F(TrackingTest, FailedSaveKeepsTheTableAndTheNextSaveTriesAgain) {
 TEST_F(TrackingTest, NothingRecordedWithoutTracking) {
     ASSERT_TRUE(readPupilTable(path));
     app().evalPath = path;
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = readBytes(path);
     ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
     EXPECT_TRUE(recordGame(true, 4, 3));
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(readBytes(path), before);
 }

@@ -20,9 +20,9 @@
 using namespace vestibo;
 using pim::test::ShownBox;
 
+using pim::test::u;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* const kManager = "&Gestion des fichiers d'évaluations";
 

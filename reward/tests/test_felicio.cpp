@@ -12,9 +12,9 @@
 
 using namespace felicio;
 
+using pim::test::u;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 pim::HandOff sortingRecord() {
     pim::HandOff h;

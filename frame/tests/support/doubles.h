@@ -129,4 +129,10 @@ private:
 // Closes and deletes every top-level widget left open.
 void closeAllWindows();
 
+// Small helpers of the tests: a text from UTF-8, the bytes of a file ("<unreadable>" when it cannot be
+// read), a file written with the given bytes.
+inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
 }  // namespace pim::test

@@ -21,16 +21,11 @@
 using namespace gribel;
 using pim::test::ShownBox;
 
+using pim::test::u;
+using pim::test::readBytes;
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
 
 // The reals that make RndInt give these integers, in order.
 std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
