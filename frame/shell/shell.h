@@ -212,7 +212,8 @@ public:
     QPushButton* rejouerButton() const { return m_rejouer; }
     QPushButton* menuButton() const { return m_menu; }
     virtual void rejouer();
-    void backToMenu();
+    // "&Menu": opens the menu window and unloads this one.
+    virtual void backToMenu();
 
     // The common end of a game played to its end: record, then hand-off or sheet.
     void finishGame(GameResult result);

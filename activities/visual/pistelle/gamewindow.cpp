@@ -71,9 +71,6 @@ GameWindow::GameWindow(QWidget* parent) : pim::GameWindow(parent), m_game(settin
     createEndButtons(QRect(7200, 3450, 1950, 600), QRect(7200, 4500, 1950, 600));
     rejouerButton()->setFocusPolicy(Qt::NoFocus);
     menuButton()->setFocusPolicy(Qt::NoFocus);
-    // "&Menu" closes this window: the menu window waits beneath it.
-    disconnect(menuButton(), &QPushButton::clicked, this, &pim::GameWindow::backToMenu);
-    connect(menuButton(), &QPushButton::clicked, this, [this] { unload(); });
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("F12= écouter la consigne / SUPPR =  fin "));
     menu->setObjectName(QStringLiteral("Consigne"));

@@ -19,6 +19,8 @@ public:
     explicit GameWindow(QWidget* parent = nullptr);
 
     void startGame() override;
+    // "&Menu" closes this window: the menu window waits beneath it.
+    void backToMenu() override { unload(); }
     // The space bar (or a click on the bar): the answer of the turn, when a turn is open.
     void answer();
     // "Arrêter le jeu": the game ends at once, its sheet printed like any other.
