@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace pim;
@@ -266,4 +267,14 @@ TEST_F(ShellTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     EXPECT_EQ(app().printerOption, 6);   // "&OK" keeps the option
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(ShellTest, StandardButtonsReadInFrench) {
+    setupProgram(QStringLiteral("gribel"));
+    app().installDir = tempPath(QString());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ATTENTION"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Oui"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Non"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
 }
