@@ -12,6 +12,7 @@ using namespace pim;
 using pim::test::PimTest;
 
 using pim::test::readBytes;
+using pim::test::writeBytes;
 namespace {
 }  // namespace
 
@@ -141,4 +142,37 @@ TEST_F(TrackingTest, NothingRecordedWithoutTracking) {
     ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
     EXPECT_TRUE(recordGame(true, 4, 3));
     EXPECT_EQ(readBytes(path), before);
+}
+
+TEST_F(TrackingTest, FileRemovedBetweenTheReadAndTheSaveIsWrittenAnew) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(recordGame(false, 1, 2));
+    const auto back = readEvaluationFile(path);
+    ASSERT_TRUE(back.ok);
+    ASSERT_EQ(back.records.size(), 3u);
+    EXPECT_EQ(back.records[1], (EvalRecord{QStringLiteral("Tom, B."), 2, 1, 5, 1}));
+}
+
+TEST_F(TrackingTest, AFailedReadNeverLetsOneFilesRecordsBeWrittenUnderAnotherName) {
+    app().trackingOption = 1;
+    app().evalPath = path;
+    ASSERT_TRUE(readPupilTable(path));
+    const QString damaged = tempPath(QStringLiteral("abime.grb"));
+    writeBytes(damaged, QByteArray("\"Zo\xe9\",1,0,0,0\r\n\"Paul\",\0\x01\x02", 25));
+    const QByteArray damagedBefore = readBytes(damaged);
+    const QByteArray goodBefore = readBytes(path);
+    dialogs.expectFile(damaged);
+    dialogs.expectMessage();
+    EXPECT_FALSE(openEvaluationFile(defaultEvalDialog(QStringLiteral(".grb"))));
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Fichier introuvable"));
+    // No name of either file can be found, so no game can be recorded into either.
+    EXPECT_FALSE(findPupil(QStringLiteral("Léa")));
+    EXPECT_FALSE(findPupil(QStringLiteral("Zoé")));
+    EXPECT_TRUE(recordGame(true, 4, 1));
+    EXPECT_EQ(readBytes(damaged), damagedBefore);
+    EXPECT_EQ(readBytes(path), goodBefore);
 }
