@@ -67,6 +67,12 @@ trap 'echo "startup.sh: interrupted" >&2; exit 130' INT TERM HUP
 is_program() {
   [ -f "$1" ] && [ -x "$1" ] && [ "$(head -c 4 "$1" 2>/dev/null | od -An -c | tr -d ' ')" = '177ELF' ]
 }
+# A build writing into the folder right now (an executable is absent while it is relinked): wait for
+# it to settle, at most a minute.
+for _ in $(seq 60); do
+  [ -z "$(find "$installdir" -maxdepth 1 -newermt "@$(($(date +%s) - 3))" 2>/dev/null | head -n 1)" ] && break
+  sleep 1
+done
 programs=()
 for p in vestibo suivelo felicio; do
   is_program "$installdir/$p" && programs+=("$p")
