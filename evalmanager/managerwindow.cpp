@@ -614,21 +614,14 @@ bool ManagerWindow::writeEvaluation(const QString& chosen, bool creation) {
         pim::existingCaseVariant(pim::forceExtension(chosen, program(m_state.programIndex).extension));
     std::vector<pim::EvalRecord> records;
     for (int row = 0; row < m_lst[0]->count(); ++row) {
-        pim::EvalRecord r;
-        r.name = m_lst[0]->item(row)->text();
         if (creation) {
+            pim::EvalRecord r;
+            r.name = m_lst[0]->item(row)->text();
             r.level = initialLevel(m_state.programIndex, m_state.startingQuantity);
+            records.push_back(r);
         } else {
-            auto value = [&](int list) {
-                QListWidgetItem* it = m_lst[size_t(list)]->item(row);
-                return it ? leadingNumber(it->text()) : 0.0;
-            };
-            r.level = value(1);
-            r.score = value(2);
-            r.passages = value(3);
-            r.successes = value(4);
+            records.push_back(recordAt(row));
         }
-        records.push_back(r);
     }
     if (!pim::writeEvaluationFile(path, records)) {
         failWrite();
@@ -640,21 +633,24 @@ bool ManagerWindow::writeEvaluation(const QString& chosen, bool creation) {
     return true;
 }
 
+pim::EvalRecord ManagerWindow::recordAt(int row) const {
+    auto value = [&](int list) {
+        QListWidgetItem* it = m_lst[size_t(list)]->item(row);
+        return it ? leadingNumber(it->text()) : 0.0;
+    };
+    pim::EvalRecord r;
+    r.name = m_lst[0]->item(row)->text();
+    r.level = value(1);
+    r.score = value(2);
+    r.passages = value(3);
+    r.successes = value(4);
+    return r;
+}
+
 void ManagerWindow::refreshLoadedFromWindow() {
     m_state.loaded.clear();
-    for (int row = 0; row < m_lst[0]->count(); ++row) {
-        pim::EvalRecord r;
-        r.name = m_lst[0]->item(row)->text();
-        auto value = [&](int list) {
-            QListWidgetItem* it = m_lst[size_t(list)]->item(row);
-            return it ? leadingNumber(it->text()) : 0.0;
-        };
-        r.level = value(1);
-        r.score = value(2);
-        r.passages = value(3);
-        r.successes = value(4);
-        m_state.loaded.push_back(r);
-    }
+    for (int row = 0; row < m_lst[0]->count(); ++row)
+        m_state.loaded.push_back(recordAt(row));
 }
 
 void ManagerWindow::print() {

@@ -115,6 +115,8 @@ private:
     void showCombinedList();
     void showProgramFrame();
     void refreshLoadedFromWindow();
+    // The entry of one row: the name and the four companion values, each by its leading number.
+    pim::EvalRecord recordAt(int row) const;
     void failWrite();
     bool evaluation() const { return m_state.kind == DocumentKind::EvaluationFile; }
     void setCaption(const QString& c) { setWindowTitle(c); }
