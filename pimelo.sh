@@ -2,6 +2,7 @@
 # Pimelo: installs what is missing, builds, then starts the suite or runs the tests.
 #   bash pimelo.sh start   install, build and start the suite (the launcher)
 #   bash pimelo.sh test    install, build and run every test with CTest
+#   bash pimelo.sh bench   install, build and measure start-up time and memory of every program
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -50,8 +51,13 @@ case "${1:-start}" in
     cd build
     ctest --output-on-failure -j2 --timeout 600
     ;;
+  bench)
+    install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES libx11-dev
+    build
+    bash bench/startup.sh build/pimelo
+    ;;
   *)
-    echo "usage: bash pimelo.sh start|test" >&2
+    echo "usage: bash pimelo.sh start|test|bench" >&2
     exit 2
     ;;
 esac
