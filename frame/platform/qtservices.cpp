@@ -175,8 +175,12 @@ public:
             printer.setOutputFileName(file);
         }
         printer.setDocName(doc.title().isEmpty() ? QCoreApplication::applicationName() : doc.title());
-        renderDocument(doc, printer);
-        return printer.printerState() != QPrinter::Error;
+        const bool ok = renderDocument(doc, printer) && printer.printerState() != QPrinter::Error;
+        if (!ok)
+            messageBox(QStringLiteral("L'impression n'a pu s'effectuer. Vérifiez que l'imprimante est allumée et "
+                                      "reliée à l'ordinateur."),
+                       QStringLiteral("Impression"), MessageIcon::Warning);
+        return ok;
     }
 };
 
@@ -287,10 +291,10 @@ public:
 
 }  // namespace
 
-void renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
+bool renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
     QPainter p(&device);
     if (!p.isActive())
-        return;
+        return false;
     const QRect page(0, 0, device.width(), device.height());
     const int margin = device.logicalDpiX() * 2 / 3;   // 1.7 cm
     const QRect area = page.adjusted(margin, margin, -margin, -margin);
@@ -355,7 +359,7 @@ void renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
         }
         y += int(lineHeight + 0.5);
     }
-    p.end();
+    return p.end();
 }
 
 SoundService& qtSound() { static QtSound s; return s; }

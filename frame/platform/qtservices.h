@@ -18,6 +18,7 @@ ScreenService& qtScreen();
 int wavDurationMs(const QString& path);
 
 // Renders a document on a paint device page by page (used by the printer and by tests of the layout).
-void renderDocument(const PrintDocument& doc, QPagedPaintDevice& device);
+// False when nothing could be drawn on the device.
+bool renderDocument(const PrintDocument& doc, QPagedPaintDevice& device);
 
 }  // namespace pim

@@ -73,3 +73,22 @@ TEST(WavDuration, ReadsTheLengthFromTheHeader) {
     g.close();
     EXPECT_EQ(wavDurationMs(g.fileName()), 0);
 }
+
+using PrinterFailure = pim::test::PimTest;
+
+TEST_F(PrinterFailure, APrinterThatCannotPrintGivesAMessageNotACrash) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed here";
+    // The user's Pimelo folder cannot be made: a file stands in its place.
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", m_dir.path().toLocal8Bit());
+    pim::test::writeBytes(tempPath(QStringLiteral("Pimelo")), "pas un dossier");
+    PrintDocument doc;
+    doc.line(QStringLiteral("Tu as réussi 3 fois sur 4."));
+    dialogs.expectMessage();
+    const bool printed = qtPrinter().print(doc);
+    qputenv("HOME", oldHome);
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].startsWith(QStringLiteral("L'impression n'a pu s'effectuer")));
+}
