@@ -530,9 +530,20 @@ void ManagerWindow::eraseAll() {
     m_state.loaded.clear();
     m_updating = false;
     m_supprimer->setEnabled(false);
+    // A modification in progress has no entry left to write back to: it ends here, so that names
+    // can be added and the work saved again.
+    if (m_state.modifying) {
+        m_state.modifying = false;
+        m_state.modifyPosition = -1;
+        for (QLineEdit* t : m_txt)
+            t->clear();
+        m_valider->setEnabled(false);
+        m_enregistrer->setEnabled(true);
+    }
     updateCount();
-    // The window no longer matches the file: quitting asks whether to save.
-    if (hadEntries)
+    // A list being edited no longer matches its file: quitting asks whether to save. A file only
+    // viewed, or a list read for a creation, is never written back.
+    if (hadEntries && !m_enregistrer->isHidden())
         m_state.workSaved = false;
 }
 
@@ -571,8 +582,11 @@ void ManagerWindow::failWrite() {
 
 bool ManagerWindow::save() {
     if (m_state.modifying) {
-        // The entry being modified is not yet in the list: validate it first.
+        // The entry being modified is not yet in the list: it is validated first.
         pim::Beep(1);
+        pim::messageBox(QStringLiteral("Validez d'abord la modification en cours."), QStringLiteral("Erreur"),
+                        MessageIcon::Warning);
+        m_txt[0]->setFocus();
         return false;
     }
     prepareDialog();

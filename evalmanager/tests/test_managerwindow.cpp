@@ -476,6 +476,49 @@ TEST_F(ManagerWindowTest, QuittingWithUnsavedWorkAndNoEndsWithoutWriting) {
     EXPECT_TRUE(QDir(tempPath(QString())).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(ManagerWindowTest, ErasingDuringAModificationLetsTheTeacherGoOn) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    addName(QStringLiteral("Zoé"));
+    window->lstmots(0)->setCurrentRow(1);
+    window->modifier()->click();
+    ASSERT_TRUE(window->valider()->isEnabled());
+
+    // Quitting with the modification pending: "Yes" cannot save a list whose entry is half changed;
+    // the teacher is told and the manager stays open with the list.
+    expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::Yes);
+    expectBox(QStringLiteral("Validez d'abord la modification en cours."), QStringLiteral("Erreur"));
+    EXPECT_FALSE(window->quit());
+    EXPECT_FALSE(programs.exited());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Zoé")}));
+
+    // Erasing the list ends the modification: names can be added and saved again.
+    expectBox(u("Etes-vous sûr(e) de vouloir effacer votre liste?"), QStringLiteral("ATTENTION!"), MessageAnswer::Yes);
+    trigger("mnuEffacer");
+    EXPECT_FALSE(window->valider()->isEnabled());
+    EXPECT_TRUE(window->txtName(0)->text().isEmpty());
+    addName(QStringLiteral("Marc"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Marc")});
+    ASSERT_TRUE(window->enregistrer()->isEnabled());
+    dialogs.expectFile(tempPath(QStringLiteral("classe")));
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.pre"))), QByteArray("\"Marc\"\r\n"));
+}
+
+TEST_F(ManagerWindowTest, AFileOnlyViewedIsNeverWrittenBackEvenAfterErasing) {
+    const QByteArray bytes("\"Anna\",3,8,2,1\r\n");
+    writeBytes(tempPath(QStringLiteral("eval.grb")), bytes);
+    openEvaluation(7, tempPath(QStringLiteral("eval.grb")), true);
+    expectBox(u("Etes-vous sûr(e) de vouloir effacer votre liste?"), QStringLiteral("ATTENTION!"), MessageAnswer::Yes);
+    trigger("mnuEffacer");
+    EXPECT_EQ(window->lstmots(0)->count(), 0);
+    // No question, no save dialog: the file keeps its records.
+    const size_t before = dialogs.shown().size();
+    EXPECT_TRUE(window->quit());
+    EXPECT_EQ(dialogs.shown().size(), before);
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.grb"))), bytes);
+}
+
 TEST_F(ManagerWindowTest, SommaireStartsTheLauncherAndEnds) {
     trigger("mnuSommaire");
     ASSERT_EQ(programs.started().size(), 1u);
