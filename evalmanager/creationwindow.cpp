@@ -90,8 +90,9 @@ void CreationWindow::ok() {
         return;
     }
     const QString name = m_name->text();
-    // The name becomes a file name: no more than 8 characters, none that a file name cannot hold.
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    // The name becomes a file name: no more than 8 characters, none that a file name cannot hold, and no
+    // dot, from which each program's extension would overwrite the tail and every file get the same name.
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|.");
     bool usable = name.size() <= 8;
     for (QChar c : name)
         if (forbidden.contains(c) || c.unicode() < 0x20)

@@ -269,6 +269,18 @@ TEST_F(ManagerWindowTest, CreateAllWritesNineteenFilesWithTheirInitialLevels) {
     cw->okButton()->click();
     ASSERT_NE(window->creationWindow(), nullptr);
 
+    // Names that cannot stand before each program's extension ("cm.1" would give "cm.p" for all of
+    // them) are refused; the window stays open with the name field emptied.
+    cw->quantityField()->setText(QStringLiteral("4"));
+    for (const char* bad : {"cm.1", "a/b", "x:y"}) {
+        cw->nameField()->setText(QString::fromLatin1(bad));
+        expectBox(u("Ressaisissez le nom que vous donnez à votre fichier"), QStringLiteral("Erreur"));
+        cw->okButton()->click();
+        ASSERT_NE(window->creationWindow(), nullptr) << bad;
+        EXPECT_TRUE(cw->nameField()->text().isEmpty()) << bad;
+    }
+    cw->nameField()->setText(QStringLiteral("eval"));
+
     QStringList titles;
     for (int i = 0; i < 19; ++i)
         dialogs.expect([&](const ShownBox& box) -> QString {
