@@ -16,6 +16,8 @@ public:
     pim::ClickLabel* label() const { return m_label; }
     // A game button: stores the game and opens the game window.
     void chooseGame(int kind);
+    void openOptions() override;
+    void openTrackingInfo() override;
 
 protected:
     void setChoicesVisible(bool visible) override;

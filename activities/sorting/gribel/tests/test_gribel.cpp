@@ -411,6 +411,26 @@ TEST_F(GribelTest, FourOutOfFourWithThePrinterOnHandsOffAndPrintsNothing) {
     EXPECT_EQ(programs.started()[0].mode, pim::WindowMode::Maximized);
 }
 
+TEST_F(GribelTest, AGameWithoutAFirstNameHandsOffNoEarlierName) {
+    pim::ScriptedRandom source(gridScript(3, Shapes));
+    pim::setRandomSource(&source);
+    pim::app().printerOption = 6;
+    dialogs.expectInput(u("Léa"));
+    GameWindow* w = openGame(Shapes);
+    ASSERT_NE(w, nullptr);
+    w->abandon();
+
+    // The printer is switched off: the next game asks no name, and its reward names nobody.
+    pim::app().printerOption = 0;
+    w->rejouerButton()->click();
+    for (int round = 1; round <= 4; ++round)
+        winRound(w);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(readBytes(iniPath()),
+              QByteArray("\"\",\"Pr\xE9-Math\xE9matiques: Les Tris\",\"\","
+                         "\"Comparer des objets / Trier des objets\",\"Tu tries des formes.\",,0,0,,\r\n"));
+}
+
 TEST_F(GribelTest, ALostGameWithThePrinterOnPrintsTheSheet) {
     pim::ScriptedRandom source(gridScript(12, Colours));
     pim::setRandomSource(&source);
@@ -604,6 +624,7 @@ TEST_F(GribelTest, TheMenuOpensTheChosenGameAndItsHelpWindows) {
         return l.text == u("Jeu des formes puis des couleurs puis des formes et des couleurs.");
     });
     ASSERT_NE(progression, lines.end());
+    EXPECT_EQ((progression - 1)->text, u("Progression adoptée :"));
     EXPECT_EQ(progression->color, QColor(255, 0, 255));
     EXPECT_EQ((progression + 1)->text, u("Le changement de niveau se fait toutes les deux réussites."));
     info->unload();
@@ -639,4 +660,38 @@ TEST_F(GribelTest, TheMenuOpensTheChosenGameAndItsHelpWindows) {
     game->menuButton()->click();
     QApplication::processEvents();
     EXPECT_NE(findWindow<gribel::MenuWindow>(), nullptr);
+}
+
+TEST_F(GribelTest, LeavingTrackingModeFromTheSettingsGivesTheGamesBack) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "Annuler" : "OK");
+        pim::app().trackingOption = 1;
+        dialogs.expectMessage(pim::MessageAnswer::Yes);   // stay in tracking mode
+        pim::openMenuWindow();
+        QPointer<gribel::MenuWindow> menu = findWindow<gribel::MenuWindow>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->label()->text(), u("Cliquez ici pour jouer"));
+        ASSERT_TRUE(menu->gameButton(0)->isHidden());
+
+        menu->action(u("Parametres"))->trigger();
+        auto* options = findWindow<pim::OptionsWindow>();
+        ASSERT_NE(options, nullptr);
+        if (cancel) {
+            options->cancelButton()->click();
+        } else {
+            options->trackingBox()->click();
+            options->okButton()->click();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(pim::app().trackingOption, 0);
+        ASSERT_FALSE(menu.isNull());
+        EXPECT_EQ(menu->label()->text(), u("Menu:"));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(menu->gameButton(i)->isVisible()) << i;
+            EXPECT_TRUE(menu->gameButton(i)->isEnabled()) << i;
+        }
+        EXPECT_EQ(findWindow<GameWindow>(), nullptr);
+        menu->unload();
+        QApplication::processEvents();
+    }
 }
