@@ -95,7 +95,9 @@ void ManagerWindow::buildControls() {
         m_lst[size_t(i)] = lst;
     }
     connect(m_lst[0], &QListWidget::itemClicked, this, [this] { select(); });
-    connect(m_lst[0], &QListWidget::currentRowChanged, this, [this] {
+    // A click or the arrow keys select an entry. The list taking the focus (Tab) only marks a current
+    // entry without selecting it: that is no choice of the teacher's.
+    connect(m_lst[0], &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_updating)
             select();
     });
@@ -364,11 +366,17 @@ bool ManagerWindow::readPupilList(const QString& chosen) {
 
 // ---- Editing ----
 
+int ManagerWindow::selectedRow() const {
+    const int row = m_lst[0]->currentRow();
+    QListWidgetItem* item = m_lst[0]->item(row);
+    return item && item->isSelected() ? row : -1;
+}
+
 void ManagerWindow::select() {
     if (m_state.viewing || m_enregistrer->isHidden())
         return;
     m_state.modifying = false;
-    m_supprimer->setEnabled(m_lst[0]->currentRow() >= 0);
+    m_supprimer->setEnabled(selectedRow() >= 0);
     m_modifier->setEnabled(true);
     m_valider->setEnabled(false);
     m_ajouter->setEnabled(true);
@@ -420,7 +428,7 @@ void ManagerWindow::add() {
 }
 
 void ManagerWindow::remove() {
-    const int row = m_lst[0]->currentRow();
+    const int row = selectedRow();
     if (row < 0 || row >= m_lst[0]->count()) {
         pim::Beep(1);
     } else {
@@ -440,13 +448,13 @@ void ManagerWindow::remove() {
     }
     m_txt[0]->setFocus();
     m_state.workSaved = false;
-    m_supprimer->setEnabled(m_lst[0]->currentRow() >= 0 && !m_lst[0]->selectedItems().isEmpty());
+    m_supprimer->setEnabled(selectedRow() >= 0);
 }
 
 void ManagerWindow::modify() {
     if (m_state.viewing || m_enregistrer->isHidden())
         return;
-    const int row = m_lst[0]->currentRow();
+    const int row = selectedRow();
     if (row < 0) {
         pim::Beep(1);
         return;
@@ -468,7 +476,7 @@ void ManagerWindow::modify() {
 }
 
 void ManagerWindow::validate() {
-    int row = m_lst[0]->currentRow();
+    int row = selectedRow();
     if (row < 0)
         row = m_state.modifyPosition;
     if (row < 0 || row >= m_lst[0]->count()) {

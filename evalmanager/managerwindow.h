@@ -104,6 +104,8 @@ private:
     void showEditingControls();
     void nameChanged();
     void updateCount();
+    // The row of the selected entry of the names list, -1 when none is selected.
+    int selectedRow() const;
     void prepareDialog();
     pim::FileRequest dialogRequest(const QString& title) const;
     bool readPupilList(const QString& chosen);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 
 using namespace suivelo;
 using pim::MessageAnswer;
@@ -515,6 +516,28 @@ TEST_F(ManagerWindowTest, ErasingDuringAModificationLetsTheTeacherGoOn) {
     dialogs.expectFile(tempPath(QStringLiteral("classe")));
     window->enregistrer()->click();
     EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.pre"))), QByteArray("\"Marc\"\r\n"));
+}
+
+TEST_F(ManagerWindowTest, TabbingIntoTheListSelectsNothingAndKeepsTheTypedName) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    addName(QStringLiteral("Zoé"));
+    window->txtName(0)->setText(QStringLiteral("Paul"));
+    // The list takes the focus from the keyboard: it marks a current entry but selects none.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(window->lstmots(0), &focusIn);
+    EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
+    EXPECT_FALSE(window->supprimer()->isEnabled());
+    // Removing without a selected entry only beeps.
+    window->supprimer()->setEnabled(true);
+    window->supprimer()->click();
+    EXPECT_EQ(beeper.beeps(), 1);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Zoé")}));
+    // A real selection still enables removing, and removes that entry.
+    window->lstmots(0)->setCurrentRow(1);
+    EXPECT_TRUE(window->supprimer()->isEnabled());
+    window->supprimer()->click();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
 }
 
 TEST_F(ManagerWindowTest, AFileOnlyViewedIsNeverWrittenBackEvenAfterErasing) {
