@@ -80,8 +80,11 @@ bool findPupil(const QString& typed) {
 
 bool askFirstName(const FirstNameQuestion& q) {
     AppState& s = app();
-    if (s.printerOption != 6 && s.trackingOption != 1)
+    if (s.printerOption != 6 && s.trackingOption != 1) {
+        // No name asked: none is carried, so an earlier child's name never reaches this game's reward.
+        s.pupilName.clear();
         return true;
+    }
     for (;;) {
         const QString name = services().dialogs->input(q.prompt, q.title, {});
         s.pupilName = name;

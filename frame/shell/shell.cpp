@@ -209,7 +209,7 @@ void RulesWindow::print() {
 }
 
 // ---------------------------------------------------------------------------------------------
-QList<TextLine> TrackingInfoWindow::linesFor(const QStringList& progression, bool magenta) {
+QList<TextLine> TrackingInfoWindow::linesFor(const QStringList& progression, bool magenta, const QString& heading) {
     const QColor blue(0, 0, 255), red(255, 0, 0), mag(255, 0, 255);
     const QStringList head = {
         QString(),
@@ -233,7 +233,7 @@ QList<TextLine> TrackingInfoWindow::linesFor(const QStringList& progression, boo
     for (const auto& t : head)
         lines << TextLine{t, blue, true, 9.75};
     const QColor progColor = magenta ? mag : blue;
-    lines << TextLine{QStringLiteral("Progression adoptée:"), progColor, true, 9.75};
+    lines << TextLine{heading, progColor, true, 9.75};
     for (const auto& t : progression)
         lines << TextLine{t, progColor, true, 9.75};
     const QStringList tail = {
@@ -248,14 +248,15 @@ QList<TextLine> TrackingInfoWindow::linesFor(const QStringList& progression, boo
     return lines;
 }
 
-TrackingInfoWindow::TrackingInfoWindow(const QStringList& progression, bool magenta, QWidget* parent)
+TrackingInfoWindow::TrackingInfoWindow(const QStringList& progression, bool magenta, const QString& heading,
+                                       QWidget* parent)
     : ShellWindow(parent) {
     setObjectName(QStringLiteral("TrackingInfoWindow"));
     setWindowTitle(app().program.title);
     setClientBackground(QColor(192, 192, 192));
     m_page = new TextPage(client());
     m_page->setTextFont(QStringLiteral("DejaVu Sans"), 9.75);
-    m_page->setLines(linesFor(progression, magenta));
+    m_page->setLines(linesFor(progression, magenta, heading));
     auto* lay = new QVBoxLayout(client());
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(m_page);
@@ -326,6 +327,15 @@ void MenuWindow::titleClicked() {
     openGameWindow(titleLabel());
 }
 
+void MenuWindow::leaveTrackingPlayIfOff() {
+    if (!m_trackingPlay || app().trackingOption == 1)
+        return;
+    m_trackingPlay = false;
+    if (ClickLabel* label = titleLabel(); label && !m_titleText.isEmpty())
+        label->setText(m_titleText);
+    setChoicesVisible(true);
+}
+
 void MenuWindow::openGameWindow(QWidget* clicked) {
     if (clicked)
         clicked->setCursor(Qt::WaitCursor);
@@ -346,7 +356,7 @@ void MenuWindow::openRules(RulesMode mode) {
 }
 
 void MenuWindow::openTrackingInfo() {
-    auto* w = new TrackingInfoWindow(progressionLines(), progressionInMagenta());
+    auto* w = new TrackingInfoWindow(progressionLines(), progressionInMagenta(), progressionHeading());
     w->load();
 }
 
@@ -422,6 +432,7 @@ void OptionsWindow::ok() {
         else
             pim::openGameWindow();
     } else if (menu) {
+        menu->leaveTrackingPlayIfOff();
         menu->show();
     }
 }
@@ -431,8 +442,10 @@ void OptionsWindow::cancel() {
     app().trackingOption = 0;
     QPointer<MenuWindow> menu = m_menu;
     unload();
-    if (menu)
+    if (menu) {
+        menu->leaveTrackingPlayIfOff();
         menu->show();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

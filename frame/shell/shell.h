@@ -108,10 +108,12 @@ private:
 class TrackingInfoWindow : public ShellWindow {
     Q_OBJECT
 public:
-    TrackingInfoWindow(const QStringList& progression, bool magentaProgression, QWidget* parent = nullptr);
+    TrackingInfoWindow(const QStringList& progression, bool magentaProgression,
+                       const QString& heading = QStringLiteral("Progression adoptée:"), QWidget* parent = nullptr);
     void load();
     TextPage* page() const { return m_page; }
-    static QList<TextLine> linesFor(const QStringList& progression, bool magentaProgression);
+    static QList<TextLine> linesFor(const QStringList& progression, bool magentaProgression,
+                                    const QString& heading = QStringLiteral("Progression adoptée:"));
 private:
     TextPage* m_page;
 };
@@ -139,6 +141,8 @@ public:
     virtual void openRules(RulesMode mode);
     virtual void openTrackingInfo();
     bool trackingPlayMode() const { return m_trackingPlay; }
+    // Back from the settings window: when tracking was switched off there, the games come back.
+    void leaveTrackingPlayIfOff();
 protected:
     // Shows or hides the game and level buttons.
     virtual void setChoicesVisible(bool visible) = 0;
@@ -146,6 +150,7 @@ protected:
     virtual ClickLabel* titleLabel() const = 0;
     virtual RulesContent rulesContent(RulesMode mode) const = 0;
     virtual QStringList progressionLines() const { return {}; }
+    virtual QString progressionHeading() const { return QStringLiteral("Progression adoptée:"); }
     virtual bool progressionInMagenta() const { return true; }
     // Kind B settings: the program adds its own game settings to the window.
     virtual void addGameSettings(OptionsWindow*) {}

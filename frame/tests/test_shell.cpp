@@ -278,3 +278,33 @@ TEST_F(ShellTest, StandardButtonsReadInFrench) {
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Non"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
 }
+
+TEST_F(ShellTest, LeavingTrackingFromTheSettingsGivesTheGamesBack) {
+    for (bool viaCancel : {false, true}) {
+        app().trackingOption = 1;
+        dialogs.expectMessage(MessageAnswer::Yes);   // stay in tracking mode
+        auto* m = new TestMenu;
+        m->load();
+        ASSERT_FALSE(m->choicesVisible);
+        auto* o = new OptionsWindow(SettingsKind::A, m);
+        o->load();
+        if (viaCancel) {
+            o->cancelButton()->click();
+        } else {
+            o->trackingBox()->click();   // unticked
+            o->okButton()->click();
+        }
+        EXPECT_TRUE(m->choicesVisible) << viaCancel;
+        EXPECT_EQ(m->label->text(), QStringLiteral("Menu:"));
+        EXPECT_FALSE(m->trackingPlayMode());
+        delete m;
+    }
+}
+
+TEST_F(ShellTest, AGameWithoutANameQuestionCarriesNoEarlierName) {
+    app().pupilName = QStringLiteral("Léa");
+    EXPECT_TRUE(askFirstName());   // neither option on: nothing asked
+    EXPECT_TRUE(app().pupilName.isEmpty());
+    EXPECT_EQ(TrackingInfoWindow::linesFor({}, true, QStringLiteral("Progression adoptée :"))[16].text,
+              QStringLiteral("Progression adoptée :"));
+}

@@ -109,9 +109,6 @@ void GameWindow::startGame() {
     m_over = false;
     m_game.setKind(choice().gameKind);
     m_game.start();
-    // A game whose first name is not asked carries none: the name of an earlier child must not reach
-    // the reward of this one.
-    pim::app().pupilName.clear();
     if (!pim::askFirstName()) {
         m_feedback->setText(QStringLiteral("Abandon"));
         m_game.abandon();

@@ -68,29 +68,7 @@ void MenuWindow::setChoicesVisible(bool visible) {
         m_label->setText(m_titleText.isEmpty() ? QStringLiteral("Menu:") : m_titleText);
 }
 
-void MenuWindow::openOptions() {
-    auto* w = new pim::OptionsWindow(pim::SettingsKind::A, this);
-    // "&OK" without tracking, or "&Annuler", comes back to this menu: the games hidden by the tracking
-    // mode come back with it, or the menu would offer nothing to click.
-    const auto back = [this] {
-        if (pim::app().trackingOption != 1)
-            setChoicesVisible(true);
-    };
-    connect(w->okButton(), &QPushButton::clicked, this, back);
-    connect(w->cancelButton(), &QPushButton::clicked, this, back);
-    w->load();
-}
-
-void MenuWindow::openTrackingInfo() {
-    // This program writes its progression under "Progression adoptée :", with a space before the colon.
-    auto* w = new pim::TrackingInfoWindow(progressionLines(), progressionInMagenta());
-    QList<pim::TextLine> lines = w->page()->lines();
-    for (pim::TextLine& l : lines)
-        if (l.text == QStringLiteral("Progression adoptée:"))
-            l.text = QStringLiteral("Progression adoptée :");
-    w->page()->setLines(lines);
-    w->load();
-}
+QString MenuWindow::progressionHeading() const { return QStringLiteral("Progression adoptée :"); }
 
 pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     pim::RulesContent c;

@@ -16,14 +16,13 @@ public:
     pim::ClickLabel* label() const { return m_label; }
     // A game button: stores the game and opens the game window.
     void chooseGame(int kind);
-    void openOptions() override;
-    void openTrackingInfo() override;
 
 protected:
     void setChoicesVisible(bool visible) override;
     pim::ClickLabel* titleLabel() const override { return m_label; }
     pim::RulesContent rulesContent(pim::RulesMode mode) const override;
     QStringList progressionLines() const override;
+    QString progressionHeading() const override;
     bool progressionInMagenta() const override { return true; }
 
 private:
