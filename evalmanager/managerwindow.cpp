@@ -235,6 +235,7 @@ void ManagerWindow::reset() {
     setCaption(QStringLiteral("Bonjour! Faites votre choix parmi les menus proposés. Merci."));
     m_state.workSaved = true;
     m_state.modifying = false;
+    m_state.editedEvalPath.clear();
     m_txt[0]->clear();
     m_txt[0]->setEnabled(false);
     m_txt[0]->hide();
@@ -619,10 +620,15 @@ bool ManagerWindow::save() {
         setCaption(QStringLiteral("Vous pouvez modifier votre liste de prénoms: ") + native(path));
         return true;
     }
+    // The file being modified is offered under its own name, so that confirming the dialog writes it
+    // back rather than over the file of the name given at the last creation.
+    if (!m_state.editedEvalPath.isEmpty())
+        m_dialogFileName = native(m_state.editedEvalPath);
     const QString chosen = pim::services().dialogs->saveFile(dialogRequest(
         QStringLiteral("Enregistrer votre fichier d'évaluation: ") + program(m_state.programIndex).sheetTitle));
     if (!writeEvaluation(chosen, false))
         return false;
+    m_state.editedEvalPath = m_state.evalPath;
     setCaption(QStringLiteral("Vous pouvez modifier votre fichier d'évaluation: ") + native(m_state.evalPath));
     return true;
 }
@@ -864,6 +870,7 @@ bool ManagerWindow::readEvaluation(const QString& chosen) {
         return false;
     }
     m_state.evalPath = path;
+    m_state.editedEvalPath = m_state.viewing ? QString() : path;
     m_state.dialogFileName = native(path);
     m_updating = true;
     for (QListWidget* l : m_lst)

@@ -37,6 +37,7 @@ struct ManagerState {
     QString installPath;
     QString pupilListPath;
     QString evalPath;
+    QString editedEvalPath;       // the evaluation file open for modification, offered when it is saved
     QString baseFileName;
     int startingQuantity = 2;
     std::vector<pim::EvalRecord> loaded;

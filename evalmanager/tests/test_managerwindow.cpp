@@ -351,6 +351,33 @@ TEST_F(ManagerWindowTest, AGribelFileMadeByTheManagerIsReadByAnActivityAndFindsT
     EXPECT_FALSE(pim::findPupil(QStringLiteral("zoe")));
 }
 
+TEST_F(ManagerWindowTest, SavingAModifiedFileOffersThatFileAndNotTheCreationName) {
+    // A creation leaves "eval" as the name offered for evaluation files.
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    startCreation(false, tempPath(QStringLiteral("classe.pre")), 7);
+    dialogs.expectFile(tempPath(QStringLiteral("eval")));
+    window->creationWindow()->okButton()->click();
+    const QByteArray created("\"Anna\",1,0,0,0\r\n");
+    ASSERT_EQ(readBytes(tempPath(QStringLiteral("eval.grb"))), created);
+
+    // Another class's file is modified: its own name is offered when saving, so that confirming the
+    // dialog writes it back instead of replacing eval.grb.
+    const QString other = tempPath(QStringLiteral("cm1.grb"));
+    writeBytes(other, "\"Paul\",2,5,3,1\r\n");
+    openEvaluation(7, other);
+    ASSERT_EQ(names(), QStringList{QStringLiteral("Paul")});
+    addName(QStringLiteral("Marc"));
+    QString offered;
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        offered = box.file.fileName;
+        return box.file.fileName;
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(offered, QDir::toNativeSeparators(other));
+    EXPECT_EQ(readBytes(other), QByteArray("\"Paul\",2,5,3,1\r\n\"Marc\",1,0,0,0\r\n"));
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.grb"))), created);
+}
+
 TEST_F(ManagerWindowTest, APerlinoLevelIsCheckedAgainstItsLimitsAndARaisonaLevelIsNot) {
     writeBytes(tempPath(QStringLiteral("eval.prl")), "\"Anna\",5,3,2,1\r\n");
     openEvaluation(17, tempPath(QStringLiteral("eval.prl")));
