@@ -283,7 +283,8 @@ QStringList rules(bool printed) {
 QStringList rulesLines() { return rules(false); }
 
 QStringList printedRulesLines() {
-    const QString hashes(60, QLatin1Char('#'));
+    // As wide as the page allows: a longer line would be carried over onto a second line.
+    const QString hashes(40, QLatin1Char('#'));
     QStringList l{hashes, QStringLiteral("PISTELLE  ") + versionText()};
     l << authorLines();
     l << hashes;

@@ -34,6 +34,9 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     m_light = makeButton(QStringLiteral("Co&uleurs claires"), QStringLiteral("CouleursClaires"), 5400);
     m_four = makeButton(QStringLiteral("4 &secondes"), QStringLiteral("QuatreSecondes"), 3000);
     m_two = makeButton(QStringLiteral("2 seco&ndes"), QStringLiteral("DeuxSecondes"), 4200);
+    // Both game captions mark their first letter, and the drawing game's also its "d": Alt+J would
+    // find two buttons and press neither. The colour game keeps Alt+J, the drawing game takes Alt+D.
+    m_drawings->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
 
     connect(m_colours, &QPushButton::clicked, this, &MenuWindow::chooseColours);
     connect(m_drawings, &QPushButton::clicked, this, &MenuWindow::chooseDrawings);
@@ -45,6 +48,13 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
 
     m_titleText = m_label->text();
     firstStep();
+}
+
+MenuWindow::~MenuWindow() {
+    // A game window still open goes with this window as its child: it must not call back into a menu
+    // that is being destroyed.
+    if (m_game)
+        disconnect(m_game, nullptr, this, nullptr);
 }
 
 QPushButton* MenuWindow::makeButton(const QString& caption, const QString& name, int top) {

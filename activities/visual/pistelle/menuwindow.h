@@ -16,6 +16,7 @@ class MenuWindow : public pim::MenuWindow {
     Q_OBJECT
 public:
     MenuWindow();
+    ~MenuWindow() override;
 
     // The first step: the two game buttons under "Choisir votre jeu:".
     void firstStep();

@@ -7,6 +7,7 @@
 #include "random.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QTest>
 
@@ -476,6 +477,36 @@ TEST_F(PistelleTest, MenuStepsAndTheModalGameWindow) {
     EXPECT_EQ(settings().first, 0);
 }
 
+// The access keys of each step: Alt+J the colour game, Alt+D the drawing game (its caption marks both
+// letters), then the letters of the difficulties and of the display times. A button's access key
+// clicks it a moment later, as a click that shows.
+TEST_F(PistelleTest, AccessKeysOfTheMenuSteps) {
+    auto* m = new MenuWindow;
+    m->load();
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    const auto alt = [m](Qt::Key k, const QString& labelAfter) {
+        QTest::keyClick(m, k, Qt::AltModifier);
+        return QTest::qWaitFor([&] { return m->label()->text() == labelAfter; }, 2000);
+    };
+    const QString time = QStringLiteral("Choisir le temps d'affichage:");
+
+    EXPECT_TRUE(alt(Qt::Key_J, QStringLiteral("Choisir la difficulté:")));
+    EXPECT_TRUE(alt(Qt::Key_U, time));   // "Co&uleurs claires"
+    EXPECT_EQ(settings().first, 9);
+
+    m->firstStep();
+    EXPECT_TRUE(alt(Qt::Key_D, time));
+    EXPECT_EQ(settings().game, GameKind::Drawings);
+    QTest::keyClick(m, Qt::Key_N, Qt::AltModifier);   // "2 seco&ndes"
+    EXPECT_TRUE(QTest::qWaitFor([m] { return m->gameWindow() != nullptr; }, 2000));
+    EXPECT_EQ(settings().displayTime, 1);
+
+    // The menu may go while its game window is open (the end of the program): the game window goes
+    // with it without calling back into the menu being destroyed.
+    delete m;
+}
+
 TEST_F(PistelleTest, MenuBarOptionsAndRules) {
     auto* m = new MenuWindow;
     m->load();
@@ -522,6 +553,16 @@ TEST_F(PistelleTest, MenuBarOptionsAndRules) {
     const QStringList printed = printer.documents().front().lines();
     ASSERT_GE(printed.size(), 3);
     EXPECT_TRUE(printed.front().startsWith(QStringLiteral("####")));
+    // The banner prints on one line: it is no wider than the longest line of the rules, which does.
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(12);
+        const QFontMetricsF fm(f);
+        double widest = 0;
+        for (const QString& l : shownLines)
+            widest = std::max(widest, fm.horizontalAdvance(l));
+        EXPECT_LE(fm.horizontalAdvance(printed.front()), widest);
+    }
     const qsizetype secondHashes = printed.indexOf(printed.front(), 1);
     ASSERT_GT(secondHashes, 1);
     EXPECT_EQ(printed.mid(secondHashes + 1), [&] {
