@@ -83,6 +83,11 @@ StartWindow::StartWindow() {
         auto* b = new QPushButton(p.caption(), parent);
         b->setObjectName(QStringLiteral("Commande1(%1)").arg(p.index));
         b->setFont(font);
+        if (p.placement == Placement::Hidden) {
+            // Never seen: it must not take the focus nor share Alt+G with the visible button 29.
+            b->setShortcut(QKeySequence());
+            b->setFocusPolicy(Qt::NoFocus);
+        }
         place(b, r.x(), r.y(), r.width(), r.height());
         const int index = p.index;
         connect(b, &QPushButton::clicked, this, [this, index] { startProgram(index); });

@@ -253,6 +253,23 @@ TEST_F(LauncherTest, EveryButtonStartsItsProgramNormallyThenEndsTheLauncher) {
     }
 }
 
+// The two manager buttons share a caption; only the visible one answers Alt+G, which then starts
+// the manager instead of moving the focus between the two.
+TEST_F(LauncherTest, AltGStartsTheManagerFromTheVisibleButton) {
+    StartWindow* w = openStart();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->button(29)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_G));
+    EXPECT_TRUE(w->button(22)->shortcut().isEmpty());
+    EXPECT_EQ(w->button(22)->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(w, Qt::Key_G, Qt::AltModifier);
+    // An access key clicks its button a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !programs.started().empty(); }, 2000));
+    ASSERT_EQ(programs.started().size(), size_t(1));
+    EXPECT_EQ(programs.started()[0].fileName, u("suivelo.exe"));
+    EXPECT_TRUE(programs.exited());
+}
+
 TEST_F(LauncherTest, AMissingProgramIsToldAndTheLauncherStays) {
     programs.setMissing({QStringLiteral("faldino.exe")});
     StartWindow* w = openStart();
