@@ -37,11 +37,13 @@ function(pimelo_add_activity name)
   pimelo_add_program(${name} ${ARGN})
 endfunction()
 
+# Tests run with a home folder of their own: nothing of the user's is read or written.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome)
 function(pimelo_register_tests target)
   # Test binaries stay out of the installation folder.
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/testbin)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/testhome"
     TIMEOUT 300)
 endfunction()
