@@ -122,10 +122,7 @@ bool savePupilTable(bool readBack) {
 
 namespace {
 bool record(bool won, double score, const double* level, bool readBack) {
-    AppState& s = app();
-    if (s.trackingOption != 1)
-        return true;
-    EvalRecord* r = s.pupils.current();
+    EvalRecord* r = const_cast<EvalRecord*>(trackedRecord());
     if (!r)
         return true;
     if (won)
@@ -140,6 +137,11 @@ bool record(bool won, double score, const double* level, bool readBack) {
 
 bool recordGame(bool won, double score, double level, bool readBack) { return record(won, score, &level, readBack); }
 bool recordGameKeepLevel(bool won, double score, bool readBack) { return record(won, score, nullptr, readBack); }
+
+const EvalRecord* trackedRecord() {
+    AppState& s = app();
+    return s.trackingOption == 1 ? s.pupils.current() : nullptr;
+}
 
 bool askContinueTracking() {
     return messageBox(QStringLiteral("Voulez-vous continuer dans ce mode"), QStringLiteral("Vous êtes en mode évaluation"),

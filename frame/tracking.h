@@ -48,6 +48,10 @@ bool recordGameKeepLevel(bool won, double score, bool readBack = true);
 // Writes the table to EvalPath (and reads it back); the failure message on error.
 bool savePupilTable(bool readBack = true);
 
+// The played pupil's record: only when tracking is on and the pupil was found, otherwise null. Activities
+// read the record through this and never test the tracking option themselves.
+const EvalRecord* trackedRecord();
+
 // The tracking question when a menu window reopens in tracking mode: true to stay in tracking mode.
 bool askContinueTracking();
 

@@ -321,6 +321,68 @@ void MenuWindow::load() {
     }
 }
 
+void MenuWindow::setMenuLook(const QString& title, const QColor& ground) {
+    setWindowTitle(title);
+    setClientBackground(ground);
+    resize(px(12000), px(9000));
+}
+
+ClickLabel* MenuWindow::addHeading(const QString& text, int left, int top, int width, int height, double points) {
+    m_heading = new ClickLabel(text, client(), QStringLiteral("Label1"));
+    styleLabel(m_heading, Qt::white, QColor(0, 0, 255), QStringLiteral("Arial"), points, true);
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setWordWrap(true);
+    place(m_heading, left, top, width, height);
+    m_titleText = text;
+    return m_heading;
+}
+
+QPushButton* MenuWindow::addChoiceButton(const QString& caption, const QString& name, int left, int top, int width,
+                                         int height, std::function<void()> onClick, double points) {
+    auto* b = new QPushButton(caption, client());
+    b->setObjectName(name);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    b->setFont(f);
+    place(b, left, top, width, height);
+    connect(b, &QPushButton::clicked, this, [f = std::move(onClick)] {
+        if (f)
+            f();
+    });
+    m_choiceButtons << b;
+    return b;
+}
+
+QList<QPushButton*> MenuWindow::addChoiceColumn(const QStringList& captions, const QString& base, int left, int top,
+                                                int width, int height, int pitch, std::function<void(int)> onClick,
+                                                double points) {
+    QList<QPushButton*> out;
+    for (int i = 0; i < captions.size(); ++i)
+        out << addChoiceButton(captions[i], QStringLiteral("%1(%2)").arg(base).arg(i), left, top + pitch * i, width,
+                               height, [onClick, i] { if (onClick) onClick(i); }, points);
+    return out;
+}
+
+QPushButton* MenuWindow::choiceButton(const QString& name) const {
+    for (QPushButton* b : m_choiceButtons)
+        if (b->objectName() == name)
+            return b;
+    return nullptr;
+}
+
+void MenuWindow::setChoicesVisible(bool visible) {
+    for (QPushButton* b : m_choiceButtons) {
+        b->setVisible(visible);
+        b->setEnabled(visible);
+    }
+    for (const auto& w : m_choiceWidgets)
+        if (w)
+            w->setVisible(visible);
+    if (visible && m_heading && !m_titleText.isEmpty())
+        m_heading->setText(m_titleText);
+}
+
 void MenuWindow::titleClicked() {
     if (app().trackingOption != 1 || !m_trackingPlay)
         return;
@@ -545,11 +607,9 @@ void GameWindow::finishGame(GameResult r) {
         h.name = s.pupilName;
         h.printerOption = s.printerOption;
         h.trackingOption = s.trackingOption;
-        if (s.trackingOption == 1) {
-            if (const EvalRecord* rec = s.pupils.current()) {
-                h.passages = rec->passages;
-                h.successes = rec->successes;
-            }
+        if (const EvalRecord* rec = trackedRecord()) {
+            h.passages = rec->passages;
+            h.successes = rec->successes;
         }
         WriteHandOff(h);
     } else if (s.printerOption == 6 && r.sheet) {

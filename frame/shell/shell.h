@@ -143,11 +143,30 @@ public:
     bool trackingPlayMode() const { return m_trackingPlay; }
     // Back from the settings window: when tracking was switched off there, the games come back.
     void leaveTrackingPlayIfOff();
+    ClickLabel* heading() const { return m_heading; }
+    const QList<QPushButton*>& choiceButtons() const { return m_choiceButtons; }
+    // The choice button with this objectName, or null.
+    QPushButton* choiceButton(const QString& name) const;
+
 protected:
-    // Shows or hides the game and level buttons.
-    virtual void setChoicesVisible(bool visible) = 0;
+    // The usual look of a menu: its title, a client of 12000 × 9000 units on the given ground (red).
+    void setMenuLook(const QString& windowTitle, const QColor& ground = QColor(255, 0, 0));
+    // The white-on-blue heading (objectName "Label1"); it is the title label of tracking mode.
+    ClickLabel* addHeading(const QString& text, int left, int top, int width, int height, double points = 13.5);
+    // A game or level button, bold Arial: shown and hidden with the choices.
+    QPushButton* addChoiceButton(const QString& caption, const QString& name, int left, int top, int width,
+                                 int height, std::function<void()> onClick, double points = 12);
+    // A column of choice buttons, one under the other from top, pitch apart; names are "<base>(i)".
+    QList<QPushButton*> addChoiceColumn(const QStringList& captions, const QString& base, int left, int top,
+                                        int width, int height, int pitch, std::function<void(int)> onClick,
+                                        double points = 12);
+    // Any other control shown and hidden with the choices (pictures beside the buttons).
+    void addChoiceWidget(QWidget* w) { m_choiceWidgets << w; }
+    // Shows or hides the game and level buttons. By default: the choice buttons and widgets, and the
+    // heading back to its text outside tracking mode.
+    virtual void setChoicesVisible(bool visible);
     // The title label: it reads "Cliquez ici pour jouer" in tracking mode and then opens the game.
-    virtual ClickLabel* titleLabel() const = 0;
+    virtual ClickLabel* titleLabel() const { return m_heading; }
     virtual RulesContent rulesContent(RulesMode mode) const = 0;
     virtual QStringList progressionLines() const { return {}; }
     virtual QString progressionHeading() const { return QStringLiteral("Progression adoptée:"); }
@@ -158,6 +177,9 @@ protected:
     QString m_titleText;   // the label's text outside tracking mode
 private:
     bool m_trackingPlay = false;
+    ClickLabel* m_heading = nullptr;
+    QList<QPushButton*> m_choiceButtons;
+    QList<QPointer<QWidget>> m_choiceWidgets;
 };
 
 class OptionsWindow : public ShellWindow {

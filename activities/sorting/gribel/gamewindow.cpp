@@ -115,11 +115,9 @@ void GameWindow::startGame() {
         endGame();
         return;
     }
-    if (pim::app().trackingOption == 1) {
-        if (const pim::EvalRecord* rec = pim::app().pupils.current()) {
-            choice().gameKind = proposedKind(rec->successes);
-            m_game.setKind(choice().gameKind);
-        }
+    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
+        choice().gameKind = proposedKind(rec->successes);
+        m_game.setKind(choice().gameKind);
     }
     for (pim::PictureBox* s : m_slots) {
         s->setPicture(blankPicture());
@@ -261,11 +259,9 @@ void GameWindow::endGame() {
         d.date = QDate::currentDate();
         d.kind = kind;
         d.score = score;
-        if (pim::app().trackingOption == 1) {
-            if (const pim::EvalRecord* rec = pim::app().pupils.current()) {
-                d.passages = rec->passages;
-                d.successes = rec->successes;
-            }
+        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
+            d.passages = rec->passages;
+            d.successes = rec->successes;
         }
         return resultsSheet(d);
     };

@@ -18,28 +18,14 @@ pim::MenuBarOptions menuBarOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    setWindowTitle(QStringLiteral("Gribel Pimelo pour Windows"));
-    setClientBackground(QColor(255, 0, 0));
-    resize(pim::px(12000), pim::px(9000));
-
-    m_label = new pim::ClickLabel(QStringLiteral("Menu:"), client(), QStringLiteral("Label1"));
-    pim::styleLabel(m_label, Qt::white, QColor(0, 0, 255), QStringLiteral("Arial"), 13.5, true);
-    m_label->setAlignment(Qt::AlignCenter);
-    pim::place(m_label, 3600, 1440, 4800, 600);
-
-    const QString captions[3] = {QStringLiteral("&Formes"), QStringLiteral("&Couleurs"),
-                                 QStringLiteral("Formes &et Couleurs")};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(captions[i], client());
-        b->setObjectName(QStringLiteral("Commande1(%1)").arg(i));
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(12);
-        f.setBold(true);
-        b->setFont(f);
-        pim::place(b, 4200, 2640 + 1200 * i, 3600, 720);
-        connect(b, &QPushButton::clicked, this, [this, i] { chooseGame(i); });
-        m_buttons[size_t(i)] = b;
-    }
+    setMenuLook(QStringLiteral("Gribel Pimelo pour Windows"));
+    m_label = addHeading(QStringLiteral("Menu:"), 3600, 1440, 4800, 600);
+    const auto buttons = addChoiceColumn({QStringLiteral("&Formes"), QStringLiteral("&Couleurs"),
+                                          QStringLiteral("Formes &et Couleurs")},
+                                         QStringLiteral("Commande1"), 4200, 2640, 3600, 720, 1200,
+                                         [this](int i) { chooseGame(i); });
+    for (int i = 0; i < 3; ++i)
+        m_buttons[size_t(i)] = buttons[i];
     // The three shapes of the games beside their buttons, for the children who do not read yet.
     const int pictures[3][2] = {{11, 19}, {4, 6}, {1, 26}};
     registerPictures();
@@ -49,23 +35,13 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
             p->setPicture(bankPicture(pictures[i][k]));
             p->setAttribute(Qt::WA_TransparentForMouseEvents);
             pim::place(p, k == 0 ? 2640 : 8160, 2580 + 1200 * i, 840, 840);
+            addChoiceWidget(p);
         }
 }
 
 void MenuWindow::chooseGame(int kind) {
     choice().gameKind = validKind(kind);
     openGameWindow(m_buttons[size_t(validKind(kind))]);
-}
-
-void MenuWindow::setChoicesVisible(bool visible) {
-    for (QPushButton* b : m_buttons) {
-        b->setVisible(visible);
-        b->setEnabled(visible);
-    }
-    for (auto* p : findChildren<pim::PictureBox*>())
-        p->setVisible(visible);
-    if (visible && m_label)
-        m_label->setText(m_titleText.isEmpty() ? QStringLiteral("Menu:") : m_titleText);
 }
 
 QString MenuWindow::progressionHeading() const { return QStringLiteral("Progression adoptée :"); }

@@ -18,8 +18,6 @@ public:
     void chooseGame(int kind);
 
 protected:
-    void setChoicesVisible(bool visible) override;
-    pim::ClickLabel* titleLabel() const override { return m_label; }
     pim::RulesContent rulesContent(pim::RulesMode mode) const override;
     QStringList progressionLines() const override;
     QString progressionHeading() const override;

@@ -1,7 +1,9 @@
 #include "doubles.h"
 
+#include "installdir.h"
 #include "windowtimer.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -138,4 +140,15 @@ void closeAllWindows() {
     QApplication::processEvents();
 }
 
+}  // namespace pim::test
+
+namespace pim::test {
+QStringList missingInstalledFiles(const QStringList& relativePaths) {
+    const QDir dir(QStringLiteral(PIM_BUILT_INSTALL_DIR));
+    QStringList missing;
+    for (const QString& f : relativePaths)
+        if (!QFileInfo(dir.filePath(f)).isFile() || QFileInfo(dir.filePath(f)).size() == 0)
+            missing << f;
+    return missing;
+}
 }  // namespace pim::test

@@ -133,6 +133,9 @@ void closeAllWindows();
 // read), a file written with the given bytes.
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QByteArray readBytes(const QString& path);
+// The files, given relative to the installation folder the build lays out ("sonpist/couleur.wav",
+// "erreur.wav"), that are not there. Every sound a program can play must be there after a build.
+QStringList missingInstalledFiles(const QStringList& relativePaths);
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 }  // namespace pim::test
