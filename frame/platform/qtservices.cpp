@@ -1,5 +1,7 @@
 #include "qtservices.h"
 
+#include "inputgate.h"
+
 #include "windowtimer.h"
 
 #include <QApplication>
@@ -72,16 +74,6 @@ bool audioAvailable() {
     return available;
 }
 
-// Waits ms milliseconds in a local loop that takes no user input and holds the window timers.
-void waitWithoutInput(int ms) {
-    if (ms <= 0)
-        return;
-    TimerHold hold;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 void repaintActiveWindow() {
     if (QWidget* w = QApplication::activeWindow())
         w->repaint();
@@ -106,7 +98,7 @@ public:
         }
         if (wait) {
             repaintActiveWindow();
-            waitWithoutInput(ms);
+            InputGate::waitWithoutInput(ms);
         }
     }
     void stop() override {

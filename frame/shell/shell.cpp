@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include "ecran.h"
+#include "inputgate.h"
 #include "units.h"
 
 #include <QAction>
@@ -654,6 +655,7 @@ void setupProgram(const QString& key) {
     QFont base(QStringLiteral("DejaVu Sans"));
     base.setPointSizeF(8.25);
     QApplication::setFont(base);
+    InputGate::install();
     initProgram(key);
 }
 

@@ -1,0 +1,107 @@
+// The child's input in its true order: kept during a waiting sound and delivered before the timers
+// that came due; held keys answer once; menu shortcuts whatever has the focus.
+#include "inputgate.h"
+#include "windowtimer.h"
+
+#include "doubles.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A game-like window that writes what it receives into a log.
+class LogWidget : public QWidget {
+public:
+    explicit LogWidget(QStringList* log) : m_log(log) { setFocusPolicy(Qt::StrongFocus); }
+protected:
+    void keyPressEvent(QKeyEvent* e) override { *m_log << QStringLiteral("key %1").arg(QKeySequence(e->key()).toString()); }
+    void mousePressEvent(QMouseEvent*) override { *m_log << QStringLiteral("click"); }
+private:
+    QStringList* m_log;
+};
+
+class InputGateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pim::InputGate::install();
+        pim::WindowTimer::setManualMode(false);
+    }
+    void TearDown() override { pim::test::closeAllWindows(); }
+};
+
+TEST_F(InputGateTest, InputDuringAWaitComesAfterItAndBeforeTheTimerDueMeanwhile) {
+    QStringList log;
+    auto* w = new LogWidget(&log);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(200, 200);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    pim::WindowTimer timer(w, 40);
+    timer.onTick([&] {
+        timer.stop();
+        log << QStringLiteral("tick");
+    });
+    timer.start();
+    QStringList seenDuringWait;
+    // The child presses a key and clicks while item k is shown and the sound still plays.
+    QTimer::singleShot(20, w, [&] {
+        QTest::keyClick(w, Qt::Key_Space);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
+    });
+    QTimer::singleShot(120, w, [&] { seenDuringWait = log; });
+    pim::InputGate::waitWithoutInput(200);
+    EXPECT_TRUE(seenDuringWait.isEmpty()) << "no handler runs while the sound holds the window";
+    EXPECT_EQ(log, (QStringList{QStringLiteral("key Space"), QStringLiteral("click"), QStringLiteral("tick")}));
+}
+
+TEST_F(InputGateTest, AHeldKeyAnswersOnceButRepeatsInATextField) {
+    QStringList log;
+    QWidget window;
+    auto* game = new LogWidget(&log);
+    auto* field = new QLineEdit(&window);
+    auto* lay = new QVBoxLayout(&window);
+    lay->addWidget(game);
+    lay->addWidget(field);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
+        QCoreApplication::sendEvent(game, &press);
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), i > 0);
+        QCoreApplication::sendEvent(field, &typed);
+    }
+    EXPECT_EQ(log, QStringList{QStringLiteral("key Space")});
+    EXPECT_EQ(field->text(), QStringLiteral("aaa"));
+}
+
+TEST_F(InputGateTest, AMenuShortcutWorksWhileATextFieldHasTheFocus) {
+    // Ctrl+E is end-of-line and Ctrl+A select-all for a text field, by the platform's key bindings.
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_A}) {
+        QMainWindow window;
+        auto* field = new QLineEdit(&window);
+        window.setCentralWidget(field);
+        int triggered = 0;
+        QAction* item = window.menuBar()->addMenu(QStringLiteral("&Fichier"))->addAction(QStringLiteral("&Créer"));
+        item->setShortcut(QKeySequence(Qt::CTRL | key));
+        QObject::connect(item, &QAction::triggered, [&] { ++triggered; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        field->setText(QStringLiteral("classe"));
+        field->setCursorPosition(0);
+        QTest::keyClick(window.windowHandle(), key, Qt::ControlModifier);
+        EXPECT_EQ(triggered, 1) << QKeySequence(Qt::CTRL | key).toString().toStdString();
+        EXPECT_EQ(field->cursorPosition(), 0);
+        EXPECT_FALSE(field->hasSelectedText());
+    }
+}
+
+}  // namespace
