@@ -25,12 +25,30 @@ function(pimelo_add_program name)
   target_link_libraries(${name} PRIVATE ${name}_core)
   target_precompile_headers(${name} REUSE_FROM pimframe)
   set(PIM_PROGRAMS ${PIM_PROGRAMS} ${name} CACHE INTERNAL "programs of the suite")
+  pimelo_add_driven(${name} ${P_MAIN})
   if(P_TESTS)
     add_executable(${name}_tests ${P_TESTS})
     target_link_libraries(${name}_tests PRIVATE ${name}_core pimtestsupport)
     target_precompile_headers(${name}_tests REUSE_FROM pimframe)
     pimelo_register_tests(${name}_tests)
   endif()
+endfunction()
+
+# <name>_driven: the program's own main, renamed, with the driven tests that take the program over.
+function(pimelo_add_driven name main)
+  set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/${name}_driven_main.cpp)
+  file(CONFIGURE OUTPUT ${wrapper} CONTENT
+"// The program's main, renamed, for its driven tests.
+#include \"pch.h\"
+extern const char* const pimDrivenKey;
+const char* const pimDrivenKey = \"${name}\";
+#define main pimProgramMain
+#include \"${CMAKE_CURRENT_SOURCE_DIR}/${main}\"
+")
+  add_executable(${name}_driven ${wrapper})
+  target_link_libraries(${name}_driven PRIVATE ${name}_core pimdriven)
+  target_precompile_headers(${name}_driven REUSE_FROM pimframe)
+  pimelo_register_tests(${name}_driven)
 endfunction()
 
 function(pimelo_add_activity name)

@@ -14,8 +14,12 @@ int main(int, char** argv) {
     QApplication application(argc, args);
     pim::setupProgram(QStringLiteral("suivelo"));
     pim::app().program.title = QStringLiteral("Suivelo");
-    auto* window = new suivelo::ManagerWindow;
-    window->load();
-    pim::showMaximizedOnScreen(window);
+    // The manager's one window, by the same factory the frame opens a menu window with.
+    pim::app().makeMenuWindow = [] {
+        auto* window = new suivelo::ManagerWindow;
+        window->load();
+        return window;
+    };
+    pim::openMenuWindow();
     return application.exec();
 }

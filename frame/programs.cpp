@@ -8,9 +8,10 @@ const QString A = QStringLiteral("Choisir les options désirées");
 const QString B = QStringLiteral("Faites votre choix");
 
 ProgramInfo P(const char* key, const char* title, K kind, const QString& caption, QStringList ext,
-              int ear, bool handoff, const char* folder, HandOffFailure f = HandOffFailure::SaveFailed) {
+              int ear, bool handoff, const char* folder, HandOffFailure f = HandOffFailure::SaveFailed,
+              bool earPicture = true) {
     return ProgramInfo{QString::fromUtf8(key), QString::fromUtf8(title), kind, caption, std::move(ext),
-                       ear, handoff, QString::fromUtf8(folder), f};
+                       ear, handoff, QString::fromUtf8(folder), f, earPicture};
 }
 }  // namespace
 
@@ -45,7 +46,7 @@ const std::vector<ProgramInfo>& allActivities() {
         P("pavelin", "Pavelin", K::A, A, {".pvl"}, 4000, true, "sonpave"),
         P("ouinon", "Ouinon", K::None, {}, {}, 4000, false, "sonouin"),
         P("raisona", "Raisona", K::A, A, {".RSN"}, 4000, false, "sonrais"),
-        P("pistelle", "Pistelle", K::A, A, {}, 2000, false, "sonpist"),
+        P("pistelle", "Pistelle", K::A, A, {}, 2000, false, "sonpist", HF::SaveFailed, false),
     };
     return table;
 }

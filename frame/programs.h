@@ -20,6 +20,7 @@ struct ProgramInfo {
     bool handoff = false;     // writes pim.ini and starts the reward program
     QString soundFolder;
     HandOffFailure handoffFailure = HandOffFailure::SaveFailed;
+    bool earPicture = true;   // the game window shows the ear (Dessin2); some replay by a key instead
 
     bool tracking() const { return !extensions.isEmpty(); }
     QString fileName() const { return key + QStringLiteral(".exe"); }

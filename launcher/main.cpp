@@ -1,5 +1,6 @@
 // vestibo: the splash window, then the start window of the suite.
 #include "splashwindow.h"
+#include "startwindow.h"
 
 #include <QApplication>
 
@@ -10,6 +11,11 @@ int main(int, char** argv) {
     QApplication application(argc, args);
     pim::setupProgram(QStringLiteral("vestibo"));
     pim::app().program.title = vestibo::launcherTitle();
+    pim::app().makeMenuWindow = [] {
+        auto* start = new vestibo::StartWindow;
+        start->load();
+        return start;
+    };
     auto* splash = new vestibo::SplashWindow;
     splash->load();
     return application.exec();

@@ -641,6 +641,15 @@ QWidget* openGameWindow() {
     return w;
 }
 
+namespace {
+std::function<void()>& startHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void setStartHook(std::function<void()> hook) { startHook() = std::move(hook); }
+
 void setupProgram(const QString& key) {
     QCoreApplication::setApplicationName(key);
     QCoreApplication::setOrganizationName(QStringLiteral("Pimelo"));
@@ -657,6 +666,8 @@ void setupProgram(const QString& key) {
     QApplication::setFont(base);
     InputGate::install();
     initProgram(key);
+    if (startHook())
+        startHook()();
 }
 
 int runActivity(char* argv0, const QString& key, const std::function<void()>& setup,

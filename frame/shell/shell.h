@@ -262,7 +262,11 @@ QWidget* openMenuWindow();
 QWidget* openGameWindow();
 
 // Sets up a program: application name, French translations, font substitutions, the program state.
+// Ends by running the start hook, when one is set.
 void setupProgram(const QString& key);
+// A function run once the application and the program state exist, before the first window: the
+// suite's driven tests use it to take a program over. Programs never set one.
+void setStartHook(std::function<void()> hook);
 
 // The whole start of an activity program: the application (no command line is read), its set-up,
 // the window factories given by setup(), then the presentation window and the event loop.

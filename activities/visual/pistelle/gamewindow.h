@@ -19,8 +19,14 @@ public:
     explicit GameWindow(QWidget* parent = nullptr);
 
     void startGame() override;
-    // "&Menu" closes this window: the menu window waits beneath it.
-    void backToMenu() override { unload(); }
+    // "&Menu" closes this window: the menu window that opened it waits beneath it. Opened by the
+    // frame without a menu beneath, it opens the menu as every game window does.
+    void backToMenu() override {
+        if (parentWidget())
+            unload();
+        else
+            pim::GameWindow::backToMenu();
+    }
     // The space bar (or a click on the bar): the answer of the turn, when a turn is open.
     void answer();
     // "Arrêter le jeu": the game ends at once, its sheet printed like any other.

@@ -12,6 +12,11 @@
 
 namespace pim::test {
 
+void ScriptedDialogs::expectMessage(MessageAnswer a) { m_answers.emplace_back(a); }
+void ScriptedDialogs::expectInput(const QString& text) { m_answers.emplace_back(text); }
+void ScriptedDialogs::expectFile(const QString& path) { m_answers.emplace_back(path); }
+void ScriptedDialogs::expect(std::function<QString(const ShownBox&)> f) { m_answers.emplace_back(std::move(f)); }
+
 ScriptedDialogs::Answer ScriptedDialogs::take(const ShownBox& box) {
     m_shown.push_back(box);
     if (m_answers.empty()) {

@@ -27,10 +27,11 @@ struct ShownBox {
 class ScriptedDialogs : public DialogService {
 public:
     using Answer = std::variant<MessageAnswer, QString, std::function<QString(const ShownBox&)>>;
-    void expectMessage(MessageAnswer a = MessageAnswer::Ok) { m_answers.push_back(a); }
-    void expectInput(const QString& text) { m_answers.push_back(text); }
-    void expectFile(const QString& path) { m_answers.push_back(path); }   // empty: cancelled
-    void expect(std::function<QString(const ShownBox&)> f) { m_answers.push_back(std::move(f)); }
+    // Out of line: the answer variant built inline in every test gives the compiler false alarms.
+    void expectMessage(MessageAnswer a = MessageAnswer::Ok);
+    void expectInput(const QString& text);
+    void expectFile(const QString& path);   // empty: cancelled
+    void expect(std::function<QString(const ShownBox&)> f);
 
     MessageAnswer message(const MessageRequest& r) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;

@@ -1,0 +1,206 @@
+// What the shell promises every activity, checked on each built program of the table of programs:
+// the menu bar, the settings window, the tracking question when the menu reopens in tracking mode,
+// the ear, and the end of a game by abandon ("&Rejouer" with its frame, "&Menu", nothing recorded).
+#include "driven.h"
+
+#include "doubles.h"
+#include "shell/shell.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using pim::test::u;
+
+class Contract : public pim::test::PimTest {
+protected:
+    void SetUp() override {
+        PimTest::SetUp();
+        if (!pim::driven::isActivity())
+            GTEST_SKIP() << pimDrivenKey << " is not an activity";
+        const QString dir = pim::app().installDir;
+        pim::app() = pim::driven::startState();
+        pim::app().installDir = dir;
+        pim::app().printerOption = 0;
+        pim::app().trackingOption = 0;
+    }
+    const pim::ProgramInfo& program() const { return pim::app().program; }
+
+    template <typename T>
+    static T* shown() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+    pim::MenuWindow* openMenu() {
+        pim::openMenuWindow();
+        return shown<pim::MenuWindow>();
+    }
+    // The captions of a menu of the bar, by the menu's objectName.
+    static QMenu* barMenu(QWidget* w, const QString& name) {
+        for (QMenu* m : w->findChildren<QMenu*>())
+            if (m->objectName() == name)
+                return m;
+        return nullptr;
+    }
+    // The control that abandons a game: an "Abandonner" item or button.
+    static bool abandon(QWidget* game) {
+        const auto isAbandon = [](QString t) {
+            t.remove(QLatin1Char('&'));
+            t = t.trimmed();
+            return t.startsWith(QStringLiteral("Abandon")) || t == QStringLiteral("Arrêter le jeu");
+        };
+        for (QAction* a : game->findChildren<QAction*>())
+            if (a->isEnabled() && isAbandon(a->text())) {
+                a->trigger();
+                return true;
+            }
+        for (QAbstractButton* b : game->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && isAbandon(b->text())) {
+                b->click();
+                return true;
+            }
+        return false;
+    }
+};
+
+TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
+    pim::MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr) << "the menu window is a pim::MenuWindow";
+    QMenu* file = barMenu(menu, QStringLiteral("Fichier"));
+    QMenu* help = barMenu(menu, QStringLiteral("Aide"));
+    ASSERT_TRUE(file && help);
+    EXPECT_EQ(file->title(), u("&Fichier"));
+    EXPECT_EQ(help->title(), u("&Aide"));
+    const bool tracking = program().tracking();
+    EXPECT_EQ(menu->action(QStringLiteral("Gestion")) != nullptr, tracking);
+    EXPECT_EQ(menu->action(QStringLiteral("Suivi")) != nullptr, tracking);
+    if (tracking) {
+        EXPECT_EQ(menu->action(QStringLiteral("Gestion"))->text(), u("&Gestion des fichiers d'évaluation"));
+        EXPECT_EQ(menu->action(QStringLiteral("Suivi"))->text(), u("&Evaluation et suivi des élèves"));
+    }
+    QAction* sommaire = menu->action(QStringLiteral("Sommaire"));
+    QAction* quit = menu->action(QStringLiteral("Quitter"));
+    QAction* rules = menu->action(QStringLiteral("Regle"));
+    QAction* about = menu->action(QStringLiteral("APropos"));
+    QAction* settings = menu->action(QStringLiteral("Parametres"));
+    ASSERT_TRUE(sommaire && quit && rules && about && settings);
+    EXPECT_EQ(sommaire->text(), u("&Sommaire"));
+    EXPECT_EQ(quit->text(), u("&Quitter"));
+    EXPECT_TRUE(quit->shortcut().isEmpty() || quit->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(rules->text(), u("&Règle du jeu"));
+    EXPECT_EQ(rules->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos")}).contains(about->text()))
+        << about->text().toStdString();
+    EXPECT_TRUE(settings->text().remove(QLatin1Char('&')).startsWith(u("Param"))) << settings->text().toStdString();
+
+    sommaire->trigger();
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, u("vestibo.exe"));
+    EXPECT_EQ(programs.started()[0].mode, pim::WindowMode::Normal);
+    EXPECT_TRUE(programs.exited());
+    if (tracking) {
+        menu->action(QStringLiteral("Gestion"))->trigger();
+        ASSERT_EQ(programs.started().size(), 2u);
+        EXPECT_EQ(programs.started()[1].fileName, u("suivelo.exe"));
+        EXPECT_EQ(programs.started()[1].mode, pim::WindowMode::Maximized);
+    }
+}
+
+TEST_F(Contract, TheSettingsWindowIsOfTheProgramsKind) {
+    if (program().settings == pim::SettingsKind::None)
+        GTEST_SKIP() << "no settings window";
+    pim::MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->action(QStringLiteral("Parametres"))->trigger();
+    auto* options = shown<pim::OptionsWindow>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->windowTitle(), program().settingsCaption);
+    EXPECT_TRUE(options->printerBox()->isVisible());
+    EXPECT_EQ(options->trackingBox() != nullptr, program().tracking());
+    EXPECT_EQ(options->cancelButton() != nullptr, program().settings == pim::SettingsKind::A);
+    // Ticking the printer and leaving by OK keeps it; the menu is back.
+    options->printerBox()->click();
+    options->okButton()->click();
+    EXPECT_EQ(pim::app().printerOption, 6);
+    EXPECT_EQ(shown<pim::OptionsWindow>(), nullptr);
+    EXPECT_EQ(shown<pim::MenuWindow>(), menu);
+}
+
+TEST_F(Contract, TheMenuReopenedInTrackingModeAsksWhetherToStay) {
+    if (!program().tracking() || program().settings != pim::SettingsKind::A)
+        GTEST_SKIP() << "no tracking question";
+    const auto labelTexts = [](QWidget* w) {
+        QStringList out;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible())
+                out << l->text();
+        return out;
+    };
+    for (const auto answer : {pim::MessageAnswer::Yes, pim::MessageAnswer::No}) {
+        pim::app().trackingOption = 1;
+        dialogs.expectMessage(answer);
+        pim::MenuWindow* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().text, u("Voulez-vous continuer dans ce mode"));
+        const bool stays = answer == pim::MessageAnswer::Yes;
+        EXPECT_EQ(pim::app().trackingOption, stays ? 1 : 0);
+        EXPECT_EQ(labelTexts(menu).contains(u("Cliquez ici pour jouer")), stays);
+        menu->unload();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
+    pim::MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->openGameWindow();
+    QApplication::processEvents();
+    auto* game = shown<pim::GameWindow>();
+    ASSERT_NE(game, nullptr) << "the game window is a pim::GameWindow";
+    if (program().earMs > 0 && program().earPicture) {
+        ASSERT_NE(game->ear(), nullptr);
+        EXPECT_EQ(game->ear()->objectName(), u("Dessin2"));
+        EXPECT_EQ(game->minson()->interval(), program().earMs);
+        game->minson()->stop();
+        game->ear()->setEnabled(true);
+        sound.clear();
+        game->ear()->click();
+        EXPECT_FALSE(game->ear()->isEnabled());
+        EXPECT_EQ(sound.played().size(), game->instructionSound().isEmpty() ? 0u : 1u);
+        game->ear()->click();   // resting: nothing
+        EXPECT_LE(sound.played().size(), 1u);
+        EXPECT_TRUE(game->minson()->fire());
+        EXPECT_TRUE(game->ear()->isEnabled());
+    }
+    ASSERT_TRUE(abandon(game)) << "an Abandonner item or button";
+    QApplication::processEvents();
+    ASSERT_NE(game->rejouerButton(), nullptr);
+    EXPECT_TRUE(game->rejouerButton()->isVisible());
+    EXPECT_TRUE(game->menuButton()->isVisible());
+    EXPECT_EQ(game->rejouerButton()->text(), u("&Rejouer"));
+    EXPECT_EQ(game->menuButton()->text(), u("&Menu"));
+    auto* frame = game->findChild<pim::ShapeWidget*>(QStringLiteral("Shape1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    // Whatever timers the game had, none records, prints or rewards the abandoned game.
+    for (int i = 0; i < 50; ++i)
+        for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
+            if (t != game->minson())
+                t->fire();
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_TRUE(programs.started().empty());
+    EXPECT_FALSE(QFile::exists(pim::app().installPath(QStringLiteral("pim.ini"))));
+    game->menuButton()->click();
+    QApplication::processEvents();
+    EXPECT_NE(shown<pim::MenuWindow>(), nullptr);
+    EXPECT_EQ(shown<pim::GameWindow>(), nullptr);
+}
+
+}  // namespace
