@@ -634,14 +634,19 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
                         .arg(nativeName(info.absolutePath())));
 
 #ifdef Q_OS_UNIX
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName())
+    // A link is followed: the file it points to is replaced, the link stays.
+    const QFileInfo real(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
+    if (info.isSymLink() && !real.dir().exists())
+        return fail(QStringLiteral("Le dossier « %1 » n'existe pas (le disque a-t-il été retiré ?).")
+                        .arg(nativeName(real.absolutePath())));
+    const QByteArray target = QFile::encodeName(real.absoluteFilePath());
+    QByteArray temp = QFile::encodeName(real.absolutePath() + QStringLiteral("/.") + real.fileName())
                       + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         const int err = errno;
         // A folder that refuses new files, with the file itself writable: written in place.
-        if ((err == EACCES || err == EPERM) && info.exists() && ::access(target.constData(), W_OK) == 0) {
+        if ((err == EACCES || err == EPERM) && real.exists() && ::access(target.constData(), W_OK) == 0) {
             QString why;
             return saveInPlace(path, bytes, &why) || fail(why);
         }
@@ -673,7 +678,7 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
         return fail(failedWriteText(path, errnoReason(err)));
     }
     // The rename itself reaches the disk with its folder.
-    const int dirFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(QFile::encodeName(real.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -3,6 +3,7 @@
 #include "evaluation_files.h"
 #include "filelock.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace pim {
@@ -178,7 +179,8 @@ bool savePupilTable(bool readBack) {
 
     // Other computers may be saving the same class file: one at a time, each on the file as it is now.
     ClassFileLock lock(path);
-    if (!lock.lock() && lock.error() == QLockFile::LockFailedError) {
+    const bool lockable = !path.isEmpty() && !path.contains(QLatin1Char('*')) && QFileInfo(path).dir().exists();
+    if (lockable && !lock.lock() && lock.error() == QLockFile::LockFailedError) {
         failSave(QStringLiteral("Le fichier est en cours d'enregistrement sur un autre poste depuis trop "
                                 "longtemps. La partie sera enregistrée à la fin de la prochaine."));
         return false;

@@ -481,6 +481,18 @@ TEST_F(EvalFiles, AnInPlaceSaveThatFailsPutsTheOldFileBack) {
     EXPECT_EQ(readBytes(ro.file), old);
 }
 
+TEST_F(EvalFiles, ASaveThroughALinkReplacesTheFileItPointsTo) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("partage"))));
+    const QString real = path(QStringLiteral("partage/classe.grb"));
+    const QString link = path(QStringLiteral("classe.grb"));
+    writeBytes(real, "\"Anna\",3,0,0,0\r\n");
+    ASSERT_TRUE(QFile::link(real, link));
+    QString error;
+    ASSERT_TRUE(writeEvaluationFile(link, {{u("Anna"), 4, 1, 1, 1}}, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(real), QByteArray("\"Anna\",4,1,1,1\r\n"));
+}
+
 // ---- Hand-edited files ----
 
 TEST_F(EvalFiles, AQuoteLeftOpenEndsAtItsLineAndTheReadNamesTheLine) {

@@ -321,3 +321,29 @@ TEST_F(TrackingTest, ANameThatCannotBeStoredIsReportedWithItsReason) {
     EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("Łucja"))) << dialogs.shown().back().text.toStdString();
     EXPECT_EQ(readBytes(path), before);
 }
+
+TEST_F(TrackingTest, FilesWrittenByTheSuiteKeepEveryByteOfTheOtherPupils) {
+    // Files as the suite writes them; a game of one pupil rewrites only that pupil's line.
+    struct Case { const char* what; QByteArray bytes; const char* played; QByteArray playedLine; };
+    const std::vector<Case> cases = {
+        {"a created file", "\"Anna\",3,0,0,0\r\n\"L\xE9o\",3,0,0,0\r\n\"Zo\xE9, B.\",3,0,0,0\r\n", "Léo",
+         "\"L\xE9o\",2,4,1,1\r\n"},
+        {"a used file", "\"\x8C" "dipe\",10,7,12,7\r\n\"\",0,0,0,0\r\n\"Tom\",1.5,0.25,3,0\r\n\"Ana\xEFs\",22,8,120,64\r\n",
+         "Anaïs", "\"Ana\xEFs\",2,4,121,65\r\n"},
+    };
+    app().evalPath = path;
+    app().trackingOption = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.bytes);
+        ASSERT_TRUE(readPupilTable(path));
+        ASSERT_TRUE(writeEvaluationFile(path, app().pupils.records));
+        EXPECT_EQ(readBytes(path), c.bytes);   // read and written back: the same bytes
+        ASSERT_TRUE(findPupil(QString::fromUtf8(c.played)));
+        const int at = app().pupils.pupilIndex;
+        ASSERT_TRUE(recordGame(true, 4, 2));
+        QList<QByteArray> expected = c.bytes.split('\n');
+        expected[at] = c.playedLine.chopped(1);
+        EXPECT_EQ(readBytes(path), expected.join('\n'));
+    }
+}
