@@ -1,5 +1,6 @@
 #include "evaluation_files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace pim {
 
@@ -114,12 +122,19 @@ std::optional<QByteArray> toCp1252(const QString& text) {
     return out;
 }
 
+QString decodeFileText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    return fromCp1252(bytes);
+}
+
 // ---- Values ----
 
 QString formatNumber(double v) {
     if (!std::isfinite(v) || v == 0)
         return QStringLiteral("0");
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    // Fixed notation with the fewest digits that read back as the same number.
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 
 FileValue FileValue::number_(double n) { return {Number, formatNumber(n), n}; }
@@ -208,11 +223,20 @@ FileValue ValueReader::next() {
 
     FileValue value;
     if (m_text[m_pos] == QLatin1Char('"')) {
-        const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
-        if (close < 0) {
+        // The closing quote is looked for on this line only: a quote left open never swallows the
+        // lines of the next pupils.
+        qsizetype close = m_pos + 1;
+        while (close < n && m_text[close] != QLatin1Char('"') && !isLineEnd(m_text[close]))
+            ++close;
+        if (close >= n || m_text[close] != QLatin1Char('"')) {
             m_malformed = true;
-            value = FileValue::text_(m_text.mid(m_pos + 1));
-            m_pos = n;
+            value = FileValue::text_(m_text.mid(m_pos + 1, close - m_pos - 1));
+            m_pos = close;
+            // The line end closes the line, as after any value.
+            if (m_pos < n && m_text[m_pos] == QLatin1Char('\r'))
+                ++m_pos;
+            if (m_pos < n && m_text[m_pos] == QLatin1Char('\n'))
+                ++m_pos;
             return value;
         }
         value = FileValue::text_(m_text.mid(m_pos + 1, close - m_pos - 1));
@@ -347,7 +371,7 @@ EvalReadResult parseEvaluationFile(const QByteArray& bytes, int maxRecords) {
                                       "binaires.");
         return result;
     }
-    ValueReader reader(fromCp1252(bytes));
+    ValueReader reader(decodeFileText(bytes));
     while (!reader.atEnd()) {
         if (int(result.records.size()) >= maxRecords) {
             result.error = QStringLiteral("Ce fichier contient plus de %1 élèves : il ne peut pas être utilisé "
@@ -380,6 +404,8 @@ EvalReadResult parseEvaluationFile(const QByteArray& bytes, int maxRecords) {
                 return result;
             }
             const double x = v.toNumber();
+            if (v.kind == FileValue::Empty)
+                record.emptyFields |= (1u << (field - 1));
             switch (field) {
             case 1: record.level = x; break;
             case 2: record.score = x; break;
@@ -413,9 +439,12 @@ bool writeEvaluationFile(const QString& path, const std::vector<EvalRecord>& rec
                 *error = QStringLiteral("Le prénom « %1 » ne peut pas être enregistré. %2").arg(r.name, reason);
             return false;
         }
-        const auto line = formatRecord({FileValue::text_(r.name), FileValue::number_(r.level),
-                                        FileValue::number_(r.score), FileValue::number_(r.passages),
-                                        FileValue::number_(r.successes)});
+        auto value = [&](double v, unsigned bit) {
+            return (r.emptyFields & bit) && v == 0 ? FileValue::empty() : FileValue::number_(v);
+        };
+        const auto line = formatRecord({FileValue::text_(r.name), value(r.level, EvalRecord::Level),
+                                        value(r.score, EvalRecord::Score), value(r.passages, EvalRecord::Passages),
+                                        value(r.successes, EvalRecord::Successes)});
         if (!line) {
             if (error)
                 *error = QStringLiteral("Le prénom « %1 » ne peut pas être enregistré.").arg(r.name);
@@ -432,7 +461,7 @@ std::optional<QStringList> parsePupilList(const QByteArray& bytes, QString* erro
             *error = QStringLiteral("Ce fichier n'est pas une liste d'élèves : il contient des données binaires.");
         return std::nullopt;
     }
-    ValueReader reader(fromCp1252(bytes));
+    ValueReader reader(decodeFileText(bytes));
     QStringList names;
     while (!reader.atEnd()) {
         const qsizetype at = reader.position();
@@ -473,6 +502,119 @@ bool writePupilList(const QString& path, const QStringList& names, QString* erro
     return saveFileAtomically(path, bytes, error);
 }
 
+// ---- Saving ----
+
+namespace {
+
+QString failedWriteText(const QString& path, const QString& why) {
+    return QStringLiteral("L'écriture du fichier « %1 » a échoué : %2 L'ancien fichier est conservé.")
+        .arg(nativeName(path), why);
+}
+
+QString protectedText(const QString& path) {
+    return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : le dossier ou le disque est protégé en "
+                          "écriture.").arg(nativeName(path));
+}
+
+#ifdef Q_OS_UNIX
+// Why a system call failed, in plain French.
+QString errnoReason(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("le disque est plein.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("le dossier ou le disque est protégé en écriture.");
+    case EIO:
+    case ENODEV:
+    case ENXIO:
+    case ENOENT:
+    case ESTALE:
+        return QStringLiteral("le disque a été retiré ou ne répond plus.");
+    default:
+        return QStringLiteral("le système a refusé l'écriture (erreur %1).").arg(err);
+    }
+}
+
+// Writes every byte at the file's current offset; false with errno set on failure (a short write is a
+// failure: the next write gives the reason).
+bool writeEvery(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Writes the file in place after keeping a copy of it in the user's Pimelo folder; the old contents are
+// put back when the write fails.
+bool saveInPlace(const QString& path, const QByteArray& bytes, QString* why) {
+    QString readError;
+    const auto old = readSmallFile(path, &readError);
+    if (!old) {
+        *why = readError;
+        return false;
+    }
+    const QString backup = inPlaceBackupPath(path);
+    QString backupError;
+    if (!QDir().mkpath(QFileInfo(backup).path()) || !saveFileAtomically(backup, *old, &backupError)) {
+        *why = QStringLiteral("Le dossier de « %1 » est protégé en écriture, et aucune copie de sécurité du "
+                              "fichier n'a pu être faite dans « %2 » : le fichier n'a pas été modifié.")
+                   .arg(nativeName(path), nativeName(QFileInfo(backup).path()));
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = protectedText(path);
+        return false;
+    }
+    if (writeEvery(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0) {
+        if (::close(fd) == 0)
+            return true;
+    }
+    const int err = errno;
+    // Put the old contents back: they fit where they were.
+    bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeEvery(fd, *old)
+                    && ::ftruncate(fd, off_t(old->size())) == 0 && ::fsync(fd) == 0;
+    restored = (::close(fd) == 0) && restored;
+    if (restored)
+        *why = failedWriteText(path, errnoReason(err));
+    else
+        *why = QStringLiteral("L'écriture du fichier « %1 » a échoué : %2 Une copie de l'ancien fichier se "
+                              "trouve dans « %3 ».").arg(nativeName(path), errnoReason(err), nativeName(backup));
+    return false;
+}
+#endif
+
+}  // namespace
+
+QString inPlaceBackupPath(const QString& path) {
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QString mark = QString::fromLatin1(
+        QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(8));
+    // The user's Pimelo folder, where the suite keeps what belongs to the user (printed sheets, copies).
+    return QDir::homePath() + QStringLiteral("/Pimelo/sauvegardes/") + mark + QLatin1Char('-') + info.fileName();
+}
+
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     auto fail = [&](const QString& reason) {
         if (error)
@@ -488,23 +630,77 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
         return fail(QStringLiteral("« %1 » n'est pas un nom de fichier valable : les caractères * et ? "
                                    "n'y sont pas permis.").arg(nativeName(path)));
     if (!info.dir().exists())
-        return fail(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(nativeName(info.absolutePath())));
+        return fail(QStringLiteral("Le dossier « %1 » n'existe pas (le disque a-t-il été retiré ?).")
+                        .arg(nativeName(info.absolutePath())));
 
+#ifdef Q_OS_UNIX
+    // A link is followed: the file it points to is replaced, the link stays.
+    const QFileInfo real(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
+    if (info.isSymLink() && !real.dir().exists())
+        return fail(QStringLiteral("Le dossier « %1 » n'existe pas (le disque a-t-il été retiré ?).")
+                        .arg(nativeName(real.absolutePath())));
+    const QByteArray target = QFile::encodeName(real.absoluteFilePath());
+    QByteArray temp = QFile::encodeName(real.absolutePath() + QStringLiteral("/.") + real.fileName())
+                      + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        const int err = errno;
+        // A folder that refuses new files, with the file itself writable: written in place.
+        if ((err == EACCES || err == EPERM) && real.exists() && ::access(target.constData(), W_OK) == 0) {
+            QString why;
+            return saveInPlace(path, bytes, &why) || fail(why);
+        }
+        if (err == EACCES || err == EPERM || err == EROFS)
+            return fail(protectedText(path));
+        return fail(failedWriteText(path, errnoReason(err)));
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // The new file keeps the old one's permissions; a new one gets the usual ones.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(target.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    int err = 0;
+    if (!writeEvery(fd, bytes) || ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp.constData(), target.constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.constData());
+        return fail(failedWriteText(path, errnoReason(err)));
+    }
+    // The rename itself reaches the disk with its folder.
+    const int dirFd = ::open(QFile::encodeName(real.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+#else
+    // Elsewhere: an unbuffered temporary file, every write checked, flushed, then moved over the old one.
     QSaveFile file(path);
-    // A writable file in a folder where no temporary file can be made is written in place.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Le fichier « %1 » ne peut pas être écrit : le dossier ou le fichier est "
-                                   "protégé en écriture.").arg(nativeName(path)));
-    if (file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(protectedText(path));
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
+        const bool full = file.error() == QFileDevice::ResourceError;
         file.cancelWriting();
-        return fail(QStringLiteral("L'écriture du fichier « %1 » a échoué (disque plein ou retiré ?) ; "
-                                   "l'ancien fichier est conservé.").arg(nativeName(path)));
+        return fail(failedWriteText(path, full ? QStringLiteral("le disque est plein.")
+                                               : QStringLiteral("le disque a refusé l'écriture.")));
     }
     if (!file.commit())
-        return fail(QStringLiteral("L'écriture du fichier « %1 » a échoué (disque plein ou retiré ?) ; "
-                                   "l'ancien fichier est conservé.").arg(nativeName(path)));
+        return fail(failedWriteText(path, QStringLiteral("le disque a refusé l'écriture.")));
     return true;
+#endif
 }
 
 }  // namespace pim

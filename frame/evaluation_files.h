@@ -23,11 +23,15 @@ struct FileValue {
 };
 
 struct EvalRecord {
+    enum Field : unsigned char { Level = 1, Score = 2, Passages = 4, Successes = 8, AllNumbers = 15 };
     QString name;
     double level = 0;
     double score = 0;
     double passages = 0;
     double successes = 0;
+    // The fields read as an empty value (a value never set, as in "Anna",,,,). Such a field is written
+    // back empty as long as it is still 0, so that a file rewritten after another pupil's game keeps it.
+    unsigned char emptyFields = 0;
     bool operator==(const EvalRecord&) const = default;
 };
 
@@ -36,7 +40,8 @@ struct EvalRecord {
 QString fromCp1252(const QByteArray& bytes);
 std::optional<QByteArray> toCp1252(const QString& text);
 
-// Numbers in their shortest decimal form with "." ("3", never "3.0").
+// Numbers in their shortest decimal form with "." ("3", never "3.0"), always in plain decimal: 1000000,
+// never 1e+06.
 QString formatNumber(double v);
 
 // Writes values as one record line: "Anna",3,0,0,0 followed by CR LF. Returns nullopt when a text
@@ -46,7 +51,12 @@ std::optional<QByteArray> formatRecord(const std::vector<FileValue>& values);
 // Why a name cannot be stored in these files, in French for the user; empty when it can.
 QString unstorableReason(const QString& name);
 
-// Reads values one after the other from the decoded text of a file.
+// The text of a file: Windows-1252, or UTF-8 when the file starts with the UTF-8 mark (a file saved as
+// "CSV UTF-8" by a spreadsheet, or by Notepad); the mark itself is dropped.
+QString decodeFileText(const QByteArray& bytes);
+
+// Reads values one after the other from the decoded text of a file. A quoted value ends at its closing
+// quote or, when the quote is left open, at the end of its line (the reader is then malformed).
 class ValueReader {
 public:
     explicit ValueReader(QString text);
@@ -80,7 +90,7 @@ struct EvalReadResult {
 };
 
 // Evaluation file of an activity: records of five values up to the end of the file; more than
-// maxRecords records, a missing or damaged file fail.
+// maxRecords records, a missing or damaged file fail. Empty values read as 0 and are marked in emptyFields.
 EvalReadResult readEvaluationFile(const QString& path, int maxRecords = 36);
 // The same from the bytes of a file: fails on a NUL byte, a quote never closed, a level, score, passages
 // or successes that is neither a number nor empty, a last record with fewer than five values.
@@ -88,6 +98,7 @@ EvalReadResult parseEvaluationFile(const QByteArray& bytes, int maxRecords = 36)
 
 // Writes every record atomically (temporary file in the same folder, then renamed over the old one).
 // Nothing is written when a name cannot be stored. Returns false on failure, with a French reason.
+// A field of emptyFields still at 0 is written as an empty value.
 bool writeEvaluationFile(const QString& path, const std::vector<EvalRecord>& records, QString* error = nullptr);
 
 // Pupil list: one quoted first name a line. Reading skips empty values.
@@ -95,11 +106,20 @@ std::optional<QStringList> readPupilList(const QString& path, QString* error = n
 std::optional<QStringList> parsePupilList(const QByteArray& bytes, QString* error = nullptr);
 bool writePupilList(const QString& path, const QStringList& names, QString* error = nullptr);
 
-// Writes bytes atomically; shared by every save of the suite.
+// Writes bytes atomically; shared by every save of the suite. Every byte is written and flushed to the
+// disk in a temporary file of the same folder before it is renamed over the old file; any error (a full
+// disk, a removed stick) cancels the save and leaves the old file as it was. Where the folder refuses new
+// files but the file itself is writable, the file is written in place after a copy of it is kept in the
+// user's Pimelo folder ("sauvegardes"); the old contents are put back if that write fails. Returns false
+// with a French reason (disk full, write-protected folder, ...).
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The file contents read whole, for the readers of this module: nullopt with a French reason when the
 // file is missing, unreadable or far too large to be one of the suite's text files.
 std::optional<QByteArray> readSmallFile(const QString& path, QString* error = nullptr);
+
+// Where saveFileAtomically keeps the copy of a file it writes in place: the user's Pimelo folder,
+// "sauvegardes", the file's name after a short mark of its folder (two classes' "classe.grb" differ).
+QString inPlaceBackupPath(const QString& path);
 
 }  // namespace pim

@@ -22,7 +22,8 @@ EvalDialogTexts defaultEvalDialog(const QString& extension);
 // pupil table. On failure (cancelled, missing, damaged, too long) tells the user "Fichier introuvable"
 // and leaves the table empty, so that no record can be written under another file's name.
 bool openEvaluationFile(const EvalDialogTexts& texts);
-// Reads EvalPath into the pupil table; same failure rule, message included.
+// Reads EvalPath into the pupil table; same failure rule, message included ("Fichier introuvable" with
+// the reason below it).
 bool readPupilTable(const QString& path);
 
 // The name search rule: whole texts, case-sensitive, and the all-lower or all-upper forms.
@@ -45,7 +46,12 @@ bool askFirstName(const FirstNameQuestion& q = {});
 bool recordGame(bool won, double score, double level, bool readBack = true);
 // Same, leaving the level as it is.
 bool recordGameKeepLevel(bool won, double score, bool readBack = true);
-// Writes the table to EvalPath (and reads it back); the failure message on error.
+// Saves what this program changed in the table since it read EvalPath: under the lock beside the file,
+// rereads the file as it is now (other computers may have saved games meanwhile), applies the changed
+// pupils' games to their records, found again by name (games played and won added, level and score
+// set), writes the file atomically and reads it back. A pupil no longer in the file is reported and his
+// game dropped; a file damaged meanwhile is never overwritten. On failure shows "L'enregistrement n'a
+// pu s'effectuer" with the reason; the table keeps its values and the next save tries again.
 bool savePupilTable(bool readBack = true);
 
 // The played pupil's record: only when tracking is on and the pupil was found, otherwise null. Activities

@@ -1,6 +1,8 @@
 // Pupil lists and evaluation files: code page, value syntax, extension rule, limits, damaged input and
 // safe saves.
+#include "childprocess.h"
 #include "doubles.h"
+#include "recordprint.h"
 #include "evaluation_files.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
+#include <functional>
 #include <unistd.h>
 
 using namespace pim;
@@ -21,17 +25,6 @@ namespace {
 
 
 
-
-// True when the folder really refuses a new file (false when running with root rights, for example).
-bool refusesNewFiles(const QString& folder) {
-    QFile probe(folder + QStringLiteral("/probe.tmp"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        probe.remove();
-        return false;
-    }
-    return true;
-}
 
 class EvalFiles : public ::testing::Test {
 protected:
@@ -92,7 +85,10 @@ TEST(Cp1252, CharactersOutsideTheCodePageAreRefused) {
 TEST(Values, NumbersAreWrittenInTheirShortestForm) {
     struct Case { double v; const char* text; };
     const Case cases[] = {{3, "3"}, {3.0, "3"}, {0, "0"}, {-0.0, "0"}, {0.5, "0.5"}, {-2, "-2"},
-                          {12.25, "12.25"}, {35, "35"}, {1e21, "1e+21"}};
+                          {12.25, "12.25"}, {35, "35"},
+                          // plain decimal, never an exponent (the reader of older files may not know one)
+                          {1e6, "1000000"}, {123456789012.0, "123456789012"}, {1e21, "1000000000000000000000"},
+                          {-2.5e7, "-25000000"}, {1e-7, "0.0000001"}, {0.000125, "0.000125"}};
     for (const Case& c : cases)
         EXPECT_EQ(formatNumber(c.v), QString::fromLatin1(c.text)) << c.v;
     // A number that has no short decimal form still reads back as the same double.
@@ -235,11 +231,23 @@ TEST_F(EvalFiles, OlderFilesReadAsTheManagerWroteThem) {
     writeBytes(file, "\"L\xE9o\",,,,\n \"Anna\", 3, 0 ,0,0\n\"Z\xE9lie\",3,1,2,\r\n\r\n");
     const EvalReadResult read = readEvaluationFile(file);
     ASSERT_TRUE(read.ok) << read.error.toStdString();
-    const std::vector<EvalRecord> expected = {{u("Léo"), 0, 0, 0, 0}, {u("Anna"), 3, 0, 0, 0},
-                                              {u("Zélie"), 3, 1, 2, 0}};
-    EXPECT_EQ(read.records, expected);
+    const std::vector<std::array<double, 4>> expected = {{0, 0, 0, 0}, {3, 0, 0, 0}, {3, 1, 2, 0}};
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[0].name, u("Léo"));
+    EXPECT_EQ(read.records[2].name, u("Zélie"));
+    for (size_t i = 0; i < 3; ++i) {
+        const EvalRecord& r = read.records[i];
+        EXPECT_EQ((std::array<double, 4>{r.level, r.score, r.passages, r.successes}), expected[i]) << i;
+    }
+    // Values that were never set read as 0 but stay empty when the records are written back.
     ASSERT_TRUE(writeEvaluationFile(file, read.records));
-    EXPECT_EQ(readBytes(file), QByteArray("\"L\xE9o\",0,0,0,0\r\n\"Anna\",3,0,0,0\r\n\"Z\xE9lie\",3,1,2,0\r\n"));
+    EXPECT_EQ(readBytes(file), QByteArray("\"L\xE9o\",,,,\r\n\"Anna\",3,0,0,0\r\n\"Z\xE9lie\",3,1,2,\r\n"));
+    // A value given since is written.
+    std::vector<EvalRecord> played = read.records;
+    played[0].level = 2;
+    played[2].successes = 1;
+    ASSERT_TRUE(writeEvaluationFile(file, played));
+    EXPECT_EQ(readBytes(file), QByteArray("\"L\xE9o\",2,,,\r\n\"Anna\",3,0,0,0\r\n\"Z\xE9lie\",3,1,2,1\r\n"));
 }
 
 TEST_F(EvalFiles, AnEmptyFileHasNoRecordAndAMissingOneFails) {
@@ -351,21 +359,182 @@ TEST_F(EvalFiles, AFolderThatCannotBeWrittenFailsCleanly) {
     EXPECT_FALSE(writePupilList(path(QStringLiteral("eleves?.pre")), {u("Anna")}, &error));
 }
 
-TEST_F(EvalFiles, AReadOnlyFolderRefusesNewFilesButKeepsItsFilesWritable) {
-    // A folder without write rights: no new file can be made in it; an existing writable file is
-    // still saved (written in place).
-    const QString ro = path(QStringLiteral("ro"));
-    ASSERT_TRUE(QDir().mkpath(ro));
-    writeBytes(ro + QStringLiteral("/classe.grb"), "\"Anna\",3,0,0,0\r\n");
-    ASSERT_TRUE(QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (!refusesNewFiles(ro))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+// ---- Saves that cannot write everything ----
+// A full disk is a child process with a file-size limit; a read-only folder is a child that runs with an
+// ordinary user's rights (CI runs as root, to which folder permissions mean nothing).
+
+namespace {
+std::vector<EvalRecord> classOf(int count) {
+    std::vector<EvalRecord> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({QStringLiteral("Eleve num\u00e9ro %1").arg(i), double(i % 9), 12, 40, 20});
+    return out;
+}
+}  // namespace
+
+TEST_F(EvalFiles, ADiskFullSaveFailsKeepsTheOldFileAndSaysWhy) {
+    struct Case { const char* what; std::function<bool(const QString&, QString*)> save; const char* name; };
+    const std::vector<Case> cases = {
+        {"evaluation file", [](const QString& f, QString* e) { return writeEvaluationFile(f, classOf(30), e); }, "classe.grb"},
+        {"pupil list", [](const QString& f, QString* e) {
+             QStringList names;
+             for (int i = 0; i < 35; ++i) names << QStringLiteral("Prenom %1").arg(i);
+             return writePupilList(f, names, e); }, "classe.pre"},
+        {"any file", [](const QString& f, QString* e) { return saveFileAtomically(f, QByteArray(5000, 'x'), e); }, "pim.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QString::fromLatin1(c.name));
+        const QByteArray old = "\"Anna\",3,0,0,0\r\n";
+        writeBytes(file, old);
+        const test::ChildResult r = test::runInChild([&]() -> QString {
+            QString error;
+            if (c.save(file, &error))
+                return QStringLiteral("the save reported success");
+            return error.isEmpty() ? QStringLiteral("no reason given") : QStringLiteral("reason:") + error;
+        }, test::ChildLimits::fileSize(200));
+        ASSERT_TRUE(r.ok()) << r.code;
+        EXPECT_TRUE(r.text.startsWith(QStringLiteral("reason:"))) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(u("disque est plein"))) << r.text.toStdString();
+        EXPECT_EQ(readBytes(file), old);
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(c.name)});
+        QFile::remove(file);
+    }
+    // Under the same limit a small save still goes through.
+    const QString file = path(QStringLiteral("petit.grb"));
+    const test::ChildResult small = test::runInChild([&]() -> QString {
+        QString error;
+        return writeEvaluationFile(file, classOf(2), &error) ? QString() : error;
+    }, test::ChildLimits::fileSize(200));
+    EXPECT_TRUE(small.ok() && small.text.isEmpty()) << small.text.toStdString();
+    EXPECT_EQ(readEvaluationFile(file).records, classOf(2));
+}
+
+namespace {
+// A read-only folder holding a writable class file, reachable by the ordinary user of the child; the
+// child's home is a folder of its own.
+struct ReadOnlyFolder {
+    QString folder, file, home;
+    ReadOnlyFolder(const QTemporaryDir& dir, const QByteArray& content) {
+        folder = dir.filePath(QStringLiteral("ro"));
+        file = folder + QStringLiteral("/classe.grb");
+        home = dir.filePath(QStringLiteral("home"));
+        QDir().mkpath(folder);
+        QDir().mkpath(home);
+        writeBytes(file, content);
+        test::openToOthers(dir.path(), 0005);
+        test::openToOthers(home, 0007);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                        | QFileDevice::WriteOther);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
+    }
+    test::ChildLimits limits() const {
+        test::ChildLimits l;
+        l.asOrdinaryUser = true;
+        l.home = home;
+        return l;
+    }
+    QString backup() const {
+        const QStringList found = QDir(home + QStringLiteral("/Pimelo/sauvegardes")).entryList(QDir::Files);
+        return found.size() == 1 ? home + QStringLiteral("/Pimelo/sauvegardes/") + found[0] : QString();
+    }
+};
+}  // namespace
+
+TEST_F(EvalFiles, AReadOnlyFolderRefusesNewFilesButItsWritableFilesAreSavedInPlaceWithACopy) {
+    const QByteArray old = "\"Anna\",3,0,0,0\r\n\"L\xE9o\",,,,\r\n";
+    const ReadOnlyFolder ro(dir, old);
+    const test::ChildResult r = test::runInChild([&]() -> QString {
+        QString error;
+        if (writeEvaluationFile(ro.folder + QStringLiteral("/neuf.grb"), classOf(1), &error))
+            return QStringLiteral("a new file was made in a read-only folder");
+        if (!error.contains(u("protégé en écriture")))
+            return QStringLiteral("reason: ") + error;
+        if (!writeEvaluationFile(ro.file, classOf(3), &error))
+            return QStringLiteral("in place: ") + error;
+        return {};
+    }, ro.limits());
+    ASSERT_TRUE(r.ok()) << r.code;
+    EXPECT_TRUE(r.text.isEmpty()) << r.text.toStdString();
+    EXPECT_EQ(readEvaluationFile(ro.file).records, classOf(3));
+    EXPECT_FALSE(QFileInfo::exists(ro.folder + QStringLiteral("/neuf.grb")));
+    // The copy of the old file kept before writing in place.
+    ASSERT_FALSE(ro.backup().isEmpty());
+    EXPECT_EQ(readBytes(ro.backup()), old);
+}
+
+TEST_F(EvalFiles, AnInPlaceSaveThatFailsPutsTheOldFileBack) {
+    const QByteArray old = "\"Anna\",3,0,0,0\r\n\"L\xE9o\",2,1,1,0\r\n";
+    const ReadOnlyFolder ro(dir, old);
+    test::ChildLimits limits = ro.limits();
+    limits.fileSizeLimit = 300;
+    const test::ChildResult r = test::runInChild([&]() -> QString {
+        QString error;
+        if (writeEvaluationFile(ro.file, classOf(30), &error))
+            return QStringLiteral("the save reported success");
+        return error;
+    }, limits);
+    ASSERT_TRUE(r.ok()) << r.code;
+    EXPECT_TRUE(r.text.contains(u("disque est plein"))) << r.text.toStdString();
+    EXPECT_EQ(readBytes(ro.file), old);
+}
+
+TEST_F(EvalFiles, ASaveThroughALinkReplacesTheFileItPointsTo) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("partage"))));
+    const QString real = path(QStringLiteral("partage/classe.grb"));
+    const QString link = path(QStringLiteral("classe.grb"));
+    writeBytes(real, "\"Anna\",3,0,0,0\r\n");
+    ASSERT_TRUE(QFile::link(real, link));
     QString error;
-    EXPECT_FALSE(writeEvaluationFile(ro + QStringLiteral("/neuf.grb"), {{u("Anna"), 3, 0, 0, 0}}, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(writeEvaluationFile(ro + QStringLiteral("/classe.grb"), {{u("Anna"), 4, 1, 1, 1}}, &error))
-        << error.toStdString();
-    EXPECT_EQ(readBytes(ro + QStringLiteral("/classe.grb")), QByteArray("\"Anna\",4,1,1,1\r\n"));
+    ASSERT_TRUE(writeEvaluationFile(link, {{u("Anna"), 4, 1, 1, 1}}, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(real), QByteArray("\"Anna\",4,1,1,1\r\n"));
+}
+
+// ---- Hand-edited files ----
+
+TEST_F(EvalFiles, AQuoteLeftOpenEndsAtItsLineAndTheReadNamesTheLine) {
+    // Before, the open quote ran on to the next pupil's opening quote: the file read as one pupil named
+    // with a line break, and every later save failed on that name.
+    const QByteArray evalBytes = "\"Anna\",3,0,0,0\r\n\"Zo\xE9,3,0,0,0\r\n\"L\xE9o\",2,1,1,0\r\n\"Tom\",1,0,0,0\r\n";
+    const EvalReadResult r = parseEvaluationFile(evalBytes);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(u("ligne 2"))) << r.error.toStdString();
+    for (const EvalRecord& rec : r.records)
+        EXPECT_FALSE(rec.name.contains(QLatin1Char('\n'))) << rec.name.toStdString();
+
+    QString error;
+    EXPECT_FALSE(parsePupilList("\"Anna\"\r\n\"Zo\xE9\r\n\"L\xE9o\"\r\n", &error).has_value());
+    EXPECT_TRUE(error.contains(u("ligne 2"))) << error.toStdString();
+
+    // The reader itself: the value stops at the line end, the next line is read as its own.
+    ValueReader reader(QStringLiteral("\"Zo\u00e9,3\r\n\"L\u00e9o\",2"));
+    EXPECT_EQ(reader.next().text, u("Zoé,3"));
+    EXPECT_TRUE(reader.malformed());
+    EXPECT_EQ(reader.next().text, u("Léo"));
+    EXPECT_EQ(reader.next().number, 2);
+}
+
+TEST_F(EvalFiles, AFileSavedWithAUtf8MarkIsReadAsUtf8AndWrittenBackInTheSuitesFormat) {
+    const QString file = path(QStringLiteral("tableur.grb"));
+    writeBytes(file, "\xEF\xBB\xBF\"Zo\xC3\xA9\",3,0,0,0\r\n\"Ma\xC3\xABlle, B.\",2,1,1,0\r\n\"\xC5\x92" "dipe\",1,0,0,0\r\n");
+    const EvalReadResult r = readEvaluationFile(file);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.records.size(), 3u);
+    EXPECT_EQ(r.records[0].name, u("Zoé"));
+    EXPECT_EQ(r.records[1].name, u("Maëlle, B."));
+    EXPECT_EQ(r.records[2].name, u("Œdipe"));
+    ASSERT_TRUE(writeEvaluationFile(file, r.records));
+    EXPECT_EQ(readBytes(file), QByteArray("\"Zo\xE9\",3,0,0,0\r\n\"Ma\xEBlle, B.\",2,1,1,0\r\n\"\x8C" "dipe\",1,0,0,0\r\n"));
+
+    QString error;
+    const auto names = parsePupilList("\xEF\xBB\xBF\"L\xC3\xA9o\"\r\n\"Zo\xC3\xA9\"\r\n", &error);
+    ASSERT_TRUE(names.has_value()) << error.toStdString();
+    EXPECT_EQ(*names, (QStringList{u("Léo"), u("Zoé")}));
+    // Without the mark the bytes are Windows-1252, as always.
+    EXPECT_EQ(parsePupilList("\"L\xC3\xA9o\"\r\n")->value(0), u("LÃ©o"));
 }
 
 // ---- Pupil lists ----

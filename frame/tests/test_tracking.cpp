@@ -1,11 +1,13 @@
 // Pupil tracking: the name search, the open dialog, the update order with the save and read back, and
 // the failures.
 #include "doubles.h"
+#include "recordprint.h"
 #include "evaluation_files.h"
 #include "tracking.h"
 
 #include <QDir>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace pim;
@@ -66,11 +68,20 @@ TEST_F(TrackingTest, OpenDialogForcesTheExtensionAndFindsTheFirstOfTwoSameNames)
 TEST_F(TrackingTest, CancelledOrMissingFileLeavesNoNameToFind) {
     app().evalPath = path;
     ASSERT_TRUE(readPupilTable(path));
-    for (const QString& answer : {QString(), tempPath(QStringLiteral("absent.grb")), tempPath(QStringLiteral("*.grb"))}) {
-        dialogs.expectFile(answer);
+    // A cancelled dialog says only "Fichier introuvable"; a failed read adds its reason below.
+    struct Case { QString answer; QString text; };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Fichier introuvable")},
+        {tempPath(QStringLiteral("*.grb")), QStringLiteral("Fichier introuvable")},
+        {tempPath(QStringLiteral("absent.grb")),
+         QStringLiteral("Fichier introuvable\n\nLe fichier « %1 » est introuvable.")
+             .arg(QDir::toNativeSeparators(tempPath(QStringLiteral("absent.grb"))))},
+    };
+    for (const Case& c : cases) {
+        dialogs.expectFile(c.answer);
         dialogs.expectMessage();
         EXPECT_FALSE(openEvaluationFile(defaultEvalDialog(QStringLiteral(".grb"))));
-        EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Fichier introuvable"));
+        EXPECT_EQ(dialogs.shown().back().text, c.text);
         EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Ouvrir"));
         EXPECT_FALSE(findPupil(QStringLiteral("Léa")));
     }
@@ -120,19 +131,30 @@ TEST_F(TrackingTest, UpdateOrderThenSaveAndReadBack) {
 }
 
 TEST_F(TrackingTest, FailedSaveKeepsTheTableAndTheNextSaveTriesAgain) {
+    // The class folder is on a USB stick that is pulled out during a game and put back before the next.
+    const QString stick = tempPath(QStringLiteral("cle"));
+    const QString file = stick + QStringLiteral("/classe.grb");
+    ASSERT_TRUE(QDir().mkpath(stick));
+    ASSERT_TRUE(QFile::copy(path, file));
     app().trackingOption = 1;
-    ASSERT_TRUE(readPupilTable(path));
+    app().evalPath = file;
+    ASSERT_TRUE(readPupilTable(file));
     ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
-    app().evalPath = tempPath(QStringLiteral("absent/dossier/classe.grb"));
+    ASSERT_TRUE(QDir().rename(stick, tempPath(QStringLiteral("ailleurs"))));
     dialogs.expectMessage();
     EXPECT_FALSE(recordGame(true, 4, 1));
-    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("L'enregistrement n'a pu s'effectuer"));
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer\n\n")))
+        << dialogs.shown().back().text.toStdString();
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("dossier"))) << dialogs.shown().back().text.toStdString();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Erreur"));
     EXPECT_EQ(app().pupils.records[0].passages, 1);
     EXPECT_EQ(app().pupils.records[0].successes, 1);
-    app().evalPath = path;
+    ASSERT_TRUE(QDir().rename(tempPath(QStringLiteral("ailleurs")), stick));
     ASSERT_TRUE(recordGame(false, 2, 1));
-    EXPECT_EQ(readEvaluationFile(path).records[0], (EvalRecord{QStringLiteral("Léa"), 1, 2, 2, 1}));
+    EXPECT_EQ(readEvaluationFile(file).records[0], (EvalRecord{QStringLiteral("Léa"), 1, 2, 2, 1}));
+    // Saved once, not twice: a third game adds one passage only.
+    ASSERT_TRUE(recordGame(false, 3, 1));
+    EXPECT_EQ(readEvaluationFile(file).records[0], (EvalRecord{QStringLiteral("Léa"), 1, 3, 3, 1}));
 }
 
 TEST_F(TrackingTest, NothingRecordedWithoutTracking) {
@@ -168,11 +190,160 @@ TEST_F(TrackingTest, AFailedReadNeverLetsOneFilesRecordsBeWrittenUnderAnotherNam
     dialogs.expectFile(damaged);
     dialogs.expectMessage();
     EXPECT_FALSE(openEvaluationFile(defaultEvalDialog(QStringLiteral(".grb"))));
-    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Fichier introuvable"));
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Fichier introuvable\n\n")));
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("binaires"))) << dialogs.shown().back().text.toStdString();
     // No name of either file can be found, so no game can be recorded into either.
     EXPECT_FALSE(findPupil(QStringLiteral("Léa")));
     EXPECT_FALSE(findPupil(QStringLiteral("Zoé")));
     EXPECT_TRUE(recordGame(true, 4, 1));
     EXPECT_EQ(readBytes(damaged), damagedBefore);
     EXPECT_EQ(readBytes(path), goodBefore);
+}
+
+// ---- Several computers, one class file ----
+
+namespace {
+// What another computer does to the file meanwhile: its own whole write.
+void writeOnAnotherComputer(const QString& file, const std::vector<EvalRecord>& records) {
+    ASSERT_TRUE(writeEvaluationFile(file, records));
+}
+}  // namespace
+
+TEST_F(TrackingTest, ASaveKeepsWhatOtherComputersWroteSinceTheFileWasRead) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    // Meanwhile: Léa (first) played on another computer, the second Léa played there too, and the
+    // teacher added Zoé at the top of the list in the manager. Tom himself played one game there.
+    writeOnAnotherComputer(path, {{QStringLiteral("Zoé"), 1, 0, 0, 0},
+                                  {QStringLiteral("Léa"), 2, 5, 1, 1},
+                                  {QStringLiteral("Tom, B."), 4, 2, 5, 2},
+                                  {QStringLiteral("Léa"), 3, 1, 1, 0}});
+    ASSERT_TRUE(recordGame(true, 4, 3));
+    const std::vector<EvalRecord> expected = {{QStringLiteral("Zoé"), 1, 0, 0, 0},
+                                              {QStringLiteral("Léa"), 2, 5, 1, 1},
+                                              {QStringLiteral("Tom, B."), 3, 4, 6, 3},   // 5 + 1 games, 2 + 1 won
+                                              {QStringLiteral("Léa"), 3, 1, 1, 0}};
+    EXPECT_EQ(readEvaluationFile(path).records, expected);
+    // The table was read back: Tom is found again at his new place.
+    EXPECT_EQ(app().pupils.records, expected);
+    ASSERT_NE(trackedRecord(), nullptr);
+    EXPECT_EQ(trackedRecord()->name, QStringLiteral("Tom, B."));
+    EXPECT_EQ(trackedRecord()->passages, 6);
+}
+
+TEST_F(TrackingTest, TheSecondOfTwoSameNamesIsFoundAgainAsTheSecond) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    app().pupils.pupilFound = true;    // the second Léa, as a program that picks a record itself would
+    app().pupils.pupilIndex = 2;
+    ASSERT_TRUE(recordGame(false, 2, 3));
+    const auto back = readEvaluationFile(path).records;
+    EXPECT_EQ(back[0], (EvalRecord{QStringLiteral("Léa"), 1, 0, 0, 0}));
+    EXPECT_EQ(back[2], (EvalRecord{QStringLiteral("Léa"), 3, 2, 1, 0}));
+}
+
+TEST_F(TrackingTest, APupilRemovedOnAnotherComputerIsReportedAndNothingIsWritten) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    writeOnAnotherComputer(path, {{QStringLiteral("Léa"), 1, 0, 0, 0}, {QStringLiteral("Thomas"), 2, 3, 4, 1}});
+    const QByteArray before = readBytes(path);
+    dialogs.expectMessage();
+    ASSERT_FALSE(recordGame(true, 4, 3));
+    const QString text = dialogs.shown().back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("« Tom, B. » n'est plus dans ce fichier"))) << text.toStdString();
+    EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Erreur"));
+    EXPECT_EQ(readBytes(path), before);
+    // The next game of another pupil is saved without trying Tom's game again.
+    ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
+    EXPECT_TRUE(recordGame(false, 1, 1));
+    EXPECT_EQ(readEvaluationFile(path).records,
+              (std::vector<EvalRecord>{{QStringLiteral("Léa"), 1, 1, 1, 0}, {QStringLiteral("Thomas"), 2, 3, 4, 1}}));
+}
+
+TEST_F(TrackingTest, AFileDamagedOnDiskSinceItWasReadIsNeverOverwritten) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    const QByteArray edited = "\"L\xe9" "a\",1,0,0,0\r\n\"Tom, B.,2,3,4,1\r\n";
+    writeBytes(path, edited);
+    dialogs.expectMessage();
+    ASSERT_FALSE(recordGame(true, 4, 3));
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("ligne 2"))) << dialogs.shown().back().text.toStdString();
+    EXPECT_EQ(readBytes(path), edited);
+}
+
+TEST_F(TrackingTest, AnotherPupilsGameLeavesValuesNeverSetEmptyAndAMarkedFileIsWrittenInTheSuitesFormat) {
+    // A list made by hand in a spreadsheet: UTF-8 with its mark, and values never set.
+    writeBytes(path, "\xEF\xBB\xBF\"Zo\xC3\xA9\",,,,\r\n\"L\xC3\xA9o\",2,1,1,0\r\n\"Ana\xC3\xAFs\",3,,,\r\n");
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Léo")));
+    ASSERT_TRUE(recordGame(false, 0, 2));
+    EXPECT_EQ(readBytes(path), QByteArray("\"Zo\xE9\",,,,\r\n\"L\xE9o\",2,0,2,0\r\n\"Ana\xEFs\",3,,,\r\n"));
+    // The played pupil's values are all written, a score of 0 included.
+    ASSERT_TRUE(findPupil(QStringLiteral("Zoé")));
+    ASSERT_TRUE(recordGame(false, 0, 1));
+    EXPECT_EQ(readBytes(path), QByteArray("\"Zo\xE9\",1,0,1,0\r\n\"L\xE9o\",2,0,2,0\r\n\"Ana\xEFs\",3,,,\r\n"));
+}
+
+TEST_F(TrackingTest, ASaveWithoutReadBackAlsoMergesAndCountsEachGameOnce) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
+    ASSERT_TRUE(recordGame(true, 1, 2, false));
+    writeOnAnotherComputer(path, {{QStringLiteral("Léa"), 2, 1, 1, 1}, {QStringLiteral("Tom, B."), 2, 3, 9, 1},
+                                  {QStringLiteral("Léa"), 3, 0, 0, 0}});
+    ASSERT_TRUE(recordGame(false, 2, 2, false));
+    EXPECT_EQ(readEvaluationFile(path).records,
+              (std::vector<EvalRecord>{{QStringLiteral("Léa"), 2, 2, 2, 1}, {QStringLiteral("Tom, B."), 2, 3, 9, 1},
+                                       {QStringLiteral("Léa"), 3, 0, 0, 0}}));
+}
+
+TEST_F(TrackingTest, ANameThatCannotBeStoredIsReportedWithItsReason) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    // A file saved as UTF-8 by a spreadsheet, with a name outside the code page.
+    writeBytes(path, "\xEF\xBB\xBF\"Tom, B.\",2,3,4,1\r\n\"\xC5\x81ucja\",1,0,0,0\r\n");
+    const QByteArray before = readBytes(path);
+    dialogs.expectMessage();
+    ASSERT_FALSE(recordGame(true, 4, 3));
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("Łucja"))) << dialogs.shown().back().text.toStdString();
+    EXPECT_EQ(readBytes(path), before);
+}
+
+TEST_F(TrackingTest, FilesWrittenByTheSuiteKeepEveryByteOfTheOtherPupils) {
+    // Files as the suite writes them; a game of one pupil rewrites only that pupil's line.
+    struct Case { const char* what; QByteArray bytes; const char* played; QByteArray playedLine; };
+    const std::vector<Case> cases = {
+        {"a created file", "\"Anna\",3,0,0,0\r\n\"L\xE9o\",3,0,0,0\r\n\"Zo\xE9, B.\",3,0,0,0\r\n", "Léo",
+         "\"L\xE9o\",2,4,1,1\r\n"},
+        {"a used file", "\"\x8C" "dipe\",10,7,12,7\r\n\"\",0,0,0,0\r\n\"Tom\",1.5,0.25,3,0\r\n\"Ana\xEFs\",22,8,120,64\r\n",
+         "Anaïs", "\"Ana\xEFs\",2,4,121,65\r\n"},
+    };
+    app().evalPath = path;
+    app().trackingOption = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.bytes);
+        ASSERT_TRUE(readPupilTable(path));
+        ASSERT_TRUE(writeEvaluationFile(path, app().pupils.records));
+        EXPECT_EQ(readBytes(path), c.bytes);   // read and written back: the same bytes
+        ASSERT_TRUE(findPupil(QString::fromUtf8(c.played)));
+        const int at = app().pupils.pupilIndex;
+        ASSERT_TRUE(recordGame(true, 4, 2));
+        QList<QByteArray> expected = c.bytes.split('\n');
+        expected[at] = c.playedLine.chopped(1);
+        EXPECT_EQ(readBytes(path), expected.join('\n'));
+    }
 }
