@@ -65,7 +65,7 @@ const QColor kOutline(40, 40, 40);
 void paintPencil(QPainter& p, const QRectF& r, const QColor& colour) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = std::min(r.width() * 0.72, r.height() * 0.3);
+    const double w = std::min(r.width() * 0.9, r.height() * 0.34);
     const double x = r.center().x() - w / 2;
     const double top = r.top() + r.height() * 0.03, h = r.height() * 0.94;
     const double pen = std::max(1.0, w / 14);
