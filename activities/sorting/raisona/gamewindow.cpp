@@ -90,7 +90,10 @@ GameWindow::GameWindow() {
     pim::place(m_abandon, 9720, 360, 1920, 600);
     connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
 
-    createEndButtons(QRect(480, 360, 1800, 600), QRect(480, 1200, 1800, 600));
+    m_abandon->hide();   // shown while a game is played
+
+    // "&Rejouer" in its yellow frame and "&Menu" side by side, top left, clear of the squares.
+    createEndButtons(QRect(480, 360, 1800, 600), QRect(2640, 360, 1800, 600));
     createEar(600, 7440, 1080, 1080);
 
     m_check = new pim::WindowTimer(this, kCheckMs, QStringLiteral("Verification"));
