@@ -15,7 +15,7 @@ pim::MenuBarOptions menuBarOptions() {
 
 const char* const kStepTexts[3] = {"Choisir le jeu", "Choisir le type de domino:", "Choisir le niveau:"};
 
-constexpr int kButtonLeft = 4200, kButtonWidth = 3600, kButtonHeight = 900;
+constexpr int kButtonLeft = 3900, kButtonWidth = 4200, kButtonHeight = 900;
 constexpr int kFirstTop = 3000, kSecondTop = 4500;
 }  // namespace
 
