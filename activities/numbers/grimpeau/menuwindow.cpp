@@ -16,7 +16,7 @@ MenuWindow::MenuWindow() {
     registerPictures();
     setMenuLook(QStringLiteral("Grimpeau Version 4.0 32bits"));
     resize(pim::px(9600), pim::px(7200));
-    addHeading(QStringLiteral("Choisir le nombre d'étages:"), 1200, 450, 7200, 900, 24);
+    addHeading(QStringLiteral("Choisir le nombre d'étages:"), 300, 450, 9000, 900, 24);
 
     auto* panel = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, client(), QStringLiteral("Shape1"));
     panel->setFill(QColor(255, 0, 255));
