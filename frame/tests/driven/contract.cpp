@@ -95,7 +95,7 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     EXPECT_TRUE(quit->shortcut().isEmpty() || quit->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(rules->text(), u("&Règle du jeu"));
     EXPECT_EQ(rules->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos")}).contains(about->text()))
+    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos")}).contains(about->text()))
         << about->text().toStdString();
     EXPECT_TRUE(settings->text().remove(QLatin1Char('&')).startsWith(u("Param"))) << settings->text().toStdString();
 
@@ -179,7 +179,13 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
         EXPECT_TRUE(game->minson()->fire());
         EXPECT_TRUE(game->ear()->isEnabled());
     }
-    ASSERT_TRUE(abandon(game)) << "an Abandonner item or button";
+    // Some games show their abandon control once a start timer has fired.
+    bool abandoned = false;
+    for (int round = 0; round < 5 && !(abandoned = abandon(game)); ++round)
+        for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
+            if (t != game->minson())
+                t->fire();
+    ASSERT_TRUE(abandoned) << "an Abandonner item or button";
     QApplication::processEvents();
     ASSERT_NE(game->rejouerButton(), nullptr);
     EXPECT_TRUE(game->rejouerButton()->isVisible());

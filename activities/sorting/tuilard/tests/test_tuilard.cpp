@@ -172,8 +172,9 @@ TEST(TuilardRules, TheGivenHalvesOfACompleteGame) {
                 EXPECT_GE(g.picture(i), firstPictureOf(n % 2));
                 EXPECT_LT(g.picture(i), firstPictureOf(n % 2) + kRowSize);
             }
-            if (t >= 0 && g.isGiven(i) && g.isGiven(t))
+            if (t >= 0 && g.isGiven(i) && g.isGiven(t)) {
                 EXPECT_EQ(g.picture(i), g.picture(t)) << i << " " << t;
+            }
         }
         bothEnds += g.lastCell() == 19 && g.isGiven(0) && g.isGiven(19);
     }
@@ -645,8 +646,9 @@ TEST_F(TuilardTest, AnAbandonRecordsPrintsAndRewardsNothing) {
                 const std::vector<int> cells = cellsToPlay(w->game());
                 for (size_t n = 0; n < cells.size(); ++n) {
                     put(w, rightPicture(w->game(), cells[n]), cells[n]);
-                    if (n + 1 < cells.size())
+                    if (n + 1 < cells.size()) {
                         ASSERT_TRUE(w->moveTimer()->fire());
+                    }
                 }
                 EXPECT_EQ(w->game().rightCount(), w->game().cellsToFill());
                 ASSERT_TRUE(w->moveTimer()->isActive());
