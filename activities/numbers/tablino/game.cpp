@@ -326,8 +326,10 @@ void drawTap(QPainter& p, const QRectF& r, bool open) {
     p.setRenderHint(QPainter::Antialiasing);
     const double w = r.width(), h = r.height();
     // The tap's body occupies the top of the picture; the stream falls to the bottom when open.
-    const double bodyH = std::min(h, w * 1.0);
-    const QRectF body(r.left(), r.top(), w, bodyH);
+    // A margin above the body leaves room for the handle turned up.
+    const double margin = std::min(h * 0.3, w * 0.25);
+    const double bodyH = std::min(h - margin, w * 1.0);
+    const QRectF body(r.left(), r.top() + margin, w, bodyH);
     const QColor metal(150, 160, 175), metalDark(70, 80, 95);
     p.setPen(QPen(metalDark, std::max(1.5, w * 0.025)));
     // Spout: from the right edge (the pipe) to the middle, then down.

@@ -88,7 +88,7 @@ GameWindow::GameWindow() {
         auto* t = new pim::PictureBox(c, QStringLiteral("robi(%1)").arg(i));
         t->setPicture(tapPicture(i == 1));
         t->setStretch(true);
-        pim::place(t, 9000, 1500, 1200, 2700);
+        pim::place(t, 9000, 1200, 1200, 3000);
         m_taps[size_t(i)] = t;
     }
     pipe->raise();
