@@ -220,7 +220,7 @@ bool Game::nextQuestion() {
 // ---- After a game ----
 
 namespace {
-const QList<int> kColumns = {1, 17, 33};
+const QList<int> kColumns = {1, 13, 25};
 }
 
 QString sheetRule() { return QString(48, QLatin1Char('-')); }
@@ -279,8 +279,10 @@ QStringList rulesLines() {
         QStringLiteral("Vous devez choisir:"),
         QStringLiteral("- le nombre d'opérations"),
         QStringLiteral("- la ou les opérations choisies"),
-        QStringLiteral("- la difficulté (le total, le premier terme ou la table maximale, puis le temps de réponse)"),
-        QStringLiteral("Vous devez indiquer si vous utilisez une imprimante."),
+        QStringLiteral("- la difficulté"),
+        QStringLiteral("- si vous utilisez une imprimante"),
+        QStringLiteral("La difficulté: le total maximum, le premier terme maximum ou la table maximale,"),
+        QStringLiteral("puis le temps de réponse (illimité, 10, 5 ou 2 secondes)."),
         QString(),
         QStringLiteral("Comment faire?"),
         QStringLiteral("Cliquer sur Commencer, taper le résultat puis appuyer sur la touche Entrée."),

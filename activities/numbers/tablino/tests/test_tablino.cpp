@@ -296,11 +296,11 @@ TEST(TablinoRules, TheResultsSheet) {
                             u("Tu disposes d'un temps de réponse limité à 5 secondes."),
                             QString(),
                             rule,
-                            u("Opération").leftJustified(16, QLatin1Char(' ')) + u("Réponse").leftJustified(16, QLatin1Char(' ')) + u("Evaluation"),
+                            u("Opération").leftJustified(12, QLatin1Char(' ')) + u("Réponse").leftJustified(12, QLatin1Char(' ')) + u("Evaluation"),
                             rule};
     for (int i = 0; i < kQuestions; ++i) {
         const auto& r = d.records[size_t(i)];
-        expected << r.text.leftJustified(16, QLatin1Char(' ')) + r.answer.leftJustified(16, QLatin1Char(' ')) + r.feedback
+        expected << r.text.leftJustified(12, QLatin1Char(' ')) + r.answer.leftJustified(12, QLatin1Char(' ')) + r.feedback
                  << rule;
     }
     expected << QString() << u("Tu as réussi 9 fois sur 10.") << u("----------*********----------");
@@ -563,7 +563,7 @@ TEST_F(TablinoTest, ATimedGameToItsEndWithThePrinterOn) {
     EXPECT_EQ(lines.value(6), u("Tu dois effectuer 2 opérations."));
     EXPECT_EQ(lines.value(7), u("Tu disposes d'un temps de réponse limité à 5 secondes."));
     // Question 5 ran out of time: no answer on its row.
-    EXPECT_EQ(lines.value(20), w->game().records()[4].text.leftJustified(32, QLatin1Char(' ')) + slowFeedback);
+    EXPECT_EQ(lines.value(20), w->game().records()[4].text.leftJustified(24, QLatin1Char(' ')) + slowFeedback);
     EXPECT_EQ(lines.value(lines.size() - 2), u("Tu as réussi 8 fois sur 10."));
     EXPECT_EQ(lines.last(), u("----------********----------"));
 
@@ -786,7 +786,8 @@ TEST_F(TablinoTest, TheHelpWindowsSayWhatTheGameIs) {
     for (const char* t : {"Objectifs:", "mathématiques.", "Tablino", "Trouver le résultat de l'opération affichée",
                           "- le nombre d'opérations", "- la ou les opérations choisies"})
         EXPECT_TRUE(texts.contains(u(t))) << t;
-    EXPECT_TRUE(texts.filter(u("la difficulté")).size() == 1);
+    EXPECT_TRUE(texts.contains(u("- la difficulté")));
+    EXPECT_TRUE(texts.contains(u("- si vous utilisez une imprimante")));
     EXPECT_TRUE(texts.filter(u("oreille")).size() == 1);
     rules->unload();
     QApplication::processEvents();
