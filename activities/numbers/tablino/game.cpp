@@ -310,6 +310,7 @@ QString tapPicture(bool open) {
 QString glassPicture() { return QStringLiteral("tablino:verre"); }
 QString waterPicture(int level) { return QStringLiteral("tablino:eau(%1)").arg(level); }
 QString wallPicture() { return QStringLiteral("tablino:mur"); }
+QString logoPicture() { return QStringLiteral("tablino:logo"); }
 
 namespace {
 
@@ -461,6 +462,16 @@ void registerPictures() {
     for (int level = 1; level <= kQuestions; ++level)
         pim::registerPicture(waterPicture(level), [level](QPainter& p, const QRectF& r) { drawWater(p, r, level); });
     pim::registerPicture(wallPicture(), [](QPainter& p, const QRectF& r) { drawWall(p, r); });
+    // The program's picture: the open tap filling a glass seven tenths full.
+    pim::registerPicture(logoPicture(), [](QPainter& p, const QRectF& r) {
+        const QRectF glass(r.left() + r.width() * 0.30, r.top() + r.height() * 0.45, r.width() * 0.40, r.height() * 0.55);
+        drawTap(p, QRectF(r.left() + r.width() * 0.38, r.top(), r.width() * 0.40, glass.top() - r.top()), true);
+        drawGlass(p, glass);
+        const double top = glass.top() + glass.height() * kInsideTop, bottom = glass.top() + glass.height() * kInsideBottom;
+        const double band = (bottom - top) / kQuestions;
+        for (int level = 1; level <= 7; ++level)
+            drawWater(p, QRectF(glass.left(), bottom - band * level, glass.width(), band + 0.5), level);
+    });
 }
 
 }  // namespace tablino

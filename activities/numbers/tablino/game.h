@@ -162,5 +162,6 @@ QString tapPicture(bool open);         // "tablino:robinet-ferme", "tablino:robi
 QString glassPicture();                // the empty glass
 QString waterPicture(int level);       // level 1 (bottom) to 10 (top)
 QString wallPicture();
+QString logoPicture();                 // the tap filling the glass, for the presentation window
 
 }  // namespace tablino

@@ -168,6 +168,9 @@ void GameWindow::startGame() {
     for (int level = 1; level <= kQuestions; ++level)
         m_glass[size_t(level)]->hide();
     m_start->setEnabled(true);
+    // The way back to the menu before a first game.
+    setEndButtonsVisible(false);
+    menuButton()->show();
 }
 
 void GameWindow::rejouer() { m_start->setEnabled(true); }

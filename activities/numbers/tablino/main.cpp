@@ -7,7 +7,7 @@ int main(int, char** argv) {
     tablino::registerPictures();
     pim::PresentationWindow::Texts texts;
     texts.version = QStringLiteral("Version 4.0");
-    texts.picture = tablino::glassPicture();
+    texts.picture = tablino::logoPicture();
     return pim::runActivity(argv[0], QStringLiteral("tablino"), [] {
         pim::app().makeMenuWindow = [] { return new tablino::MenuWindow; };
         pim::app().makeGameWindow = [] { return new tablino::GameWindow; };

@@ -463,6 +463,7 @@ TEST_F(TablinoTest, ATimedGameToItsEndWithThePrinterOn) {
     EXPECT_FALSE(w->answerBox()->isVisible());
     EXPECT_FALSE(w->abandonButton()->isVisible());
     EXPECT_FALSE(w->rejouerButton()->isVisible());
+    EXPECT_TRUE(w->menuButton()->isVisible());   // the way back before a first game
     EXPECT_TRUE(sound.played().empty());
     for (int level = 1; level <= kQuestions; ++level)
         EXPECT_FALSE(w->glass(level)->isVisible());
@@ -476,6 +477,7 @@ TEST_F(TablinoTest, ATimedGameToItsEndWithThePrinterOn) {
     });
     w->startButton()->click();
     EXPECT_FALSE(w->startButton()->isEnabled());
+    EXPECT_FALSE(w->menuButton()->isVisible());
     // The instruction, played to its end before the first question.
     ASSERT_EQ(sound.played().size(), 1u);
     EXPECT_TRUE(sound.played()[0].path.endsWith(u("sontabl/tablm.wav")));
