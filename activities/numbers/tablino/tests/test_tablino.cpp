@@ -762,6 +762,10 @@ TEST_F(TablinoTest, TheSettingsWindowTakesTheMenusPlace) {
         }
         auto* fresh = findWindow<MenuWindow>();
         auto* game = findWindow<GameWindow>();
+        int menus = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            menus += qobject_cast<MenuWindow*>(top) && top->isVisible();
+        EXPECT_EQ(menus, c.tracking && !c.cancel ? 0 : 1);
         if (c.tracking && !c.cancel) {
             EXPECT_EQ(fresh, nullptr);
             ASSERT_NE(game, nullptr);
