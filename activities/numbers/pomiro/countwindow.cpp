@@ -16,9 +16,9 @@ constexpr int kRowTop[2] = {6250, 7300};
 QPoint placePosition(int i) {
     const int cell = (7 * i) % 20;
     const int c = cell % 5, r = cell / 5;
-    const int dx = ((i * 37) % 5 - 2) * 70;
-    const int dy = ((i * 53) % 5 - 2) * 60;
-    return {950 + 1480 * c + dx, 560 + 1330 * r + dy};
+    const int dx = ((i * 37) % 5 - 2) * 110;
+    const int dy = ((i * 53) % 5 - 2) * 90;
+    return {1000 + 1440 * c + dx, 620 + 1300 * r + dy};
 }
 }  // namespace
 
@@ -26,9 +26,11 @@ CountGameWindow::CountGameWindow() : GameWindowBase(CountingGame) {
     setWindowTitle(QStringLiteral("Compter"));
     QWidget* c = client();
 
-    auto* frame = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, c, QStringLiteral("Cadre"));
-    frame->setFill(pim::bgr(0x00C0FFFF));   // light yellow
-    frame->setBorder(QColor(160, 120, 0), 3);
+    // The light yellow rounded frame, with corners small enough that no picture crosses them.
+    auto* frame = new pim::PictureBox(c, QStringLiteral("Cadre"));
+    frame->setPicture(framePicture());
+    frame->setStretch(true);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     pim::place(frame, 600, 300, 7800, 5600);
 
     for (int i = 0; i < kPlaces; ++i) {
@@ -68,7 +70,9 @@ CountGameWindow::CountGameWindow() : GameWindowBase(CountingGame) {
         connect(b, &QPushButton::clicked, this, [this, k] { answer(k); });
         m_numbers[size_t(k)] = b;
     }
-    m_rowFrames[1]->hide();
+    // The rows show with the game's buttons.
+    for (pim::ShapeWidget* f : m_rowFrames)
+        f->hide();
 
     m_answer = makeLabel(c, QStringLiteral("e4"), QStringLiteral("?"), Qt::white, QColor(0, 150, 0), 24);
     pim::place(m_answer, 8800, 300, 1500, 1150);
@@ -218,6 +222,8 @@ void CountGameWindow::endGame() {
         b->hide();
         b->setEnabled(false);
     }
+    for (pim::ShapeWidget* f : m_rowFrames)
+        f->hide();
     hideFeedback();
     setEndButtonsVisible(true);
     m_endLabel->show();

@@ -10,7 +10,7 @@ constexpr int kColumnLeft[3] = {600, 4800, 9000};
 constexpr int kRowTop[3] = {300, 2400, 4500};
 // i1, i2, i6 on the left; i3, i7 in the middle below the digit; i5, i4, i8 on the right.
 constexpr int kBoxCell[kBoxes][2] = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {0, 2}, {1, 2}, {2, 2}};
-constexpr int kPlaceSide = 560;
+constexpr int kPlaceSide = 580;
 }  // namespace
 
 const QColor& DigitGameWindow::white() {
@@ -41,12 +41,12 @@ DigitGameWindow::DigitGameWindow() : GameWindowBase(DigitsGame) {
         box->setEnabled(false);
         connect(box, &pim::PictureBox::clicked, this, [this, b] { boxClicked(b); });
         m_boxes[size_t(b)] = box;
-        // Nine places in three rows of three.
+        // Nine places in three rows of three, laid over the box (a click goes through them to the box).
         for (int p = 0; p < kBoxPlaces; ++p) {
-            auto* pic = new pim::PictureBox(box, QStringLiteral("i%1(%2)").arg(b + 1).arg(p));
+            auto* pic = new pim::PictureBox(c, QStringLiteral("i%1(%2)").arg(b + 1).arg(p));
             pic->setPicture(boxPicture(b));
             pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-            pim::place(pic, (p % 3) * 805 + 122, (p / 3) * 605 + 22, kPlaceSide, kPlaceSide);
+            pim::place(pic, left + (p % 3) * 805 + 112, top + (p / 3) * 605 + 12, kPlaceSide, kPlaceSide);
             pic->hide();
             m_places[size_t(b)][size_t(p)] = pic;
         }
@@ -207,6 +207,8 @@ void DigitGameWindow::endGame() {
         m_boxes[size_t(b)]->setEnabled(false);
         m_boxes[size_t(b)]->hide();
         m_markers[size_t(b)]->hide();
+        for (pim::PictureBox* p : m_places[size_t(b)])
+            p->hide();
     }
     m_abandon->hide();
     m_question->hide();

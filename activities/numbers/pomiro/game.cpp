@@ -368,6 +368,7 @@ QStringList progressionLines() {
 // ---- Pictures ----
 
 namespace {
+QColor lightYellowGround() { return QColor(255, 255, 192); }
 // Nine objects a child names at once, each clear on the light yellow ground of the collection.
 const QString kModelEmoji[kModels] = {
     QStringLiteral("🍎"), QStringLiteral("🐟"), QStringLiteral("🚗"), QStringLiteral("🦆"), QStringLiteral("🎈"),
@@ -389,6 +390,7 @@ QString boxPicture(int box) { return QStringLiteral("emoji:") + kBoxEmoji[std::c
 QString rightPicture() { return QStringLiteral("visage:content"); }
 QString wrongPicture() { return QStringLiteral("visage:triste"); }
 QString markerPicture() { return QStringLiteral("pomiro:coin"); }
+QString framePicture() { return QStringLiteral("pomiro:cadre"); }
 QString menuPicture(int game) {
     return game == DigitsGame ? QStringLiteral("pomiro:menu-chiffres") : QStringLiteral("pomiro:menu-compter");
 }
@@ -405,6 +407,16 @@ void registerPictures() {
         p.setPen(QPen(QColor(120, 0, 0), std::max(1.0, r.width() / 30)));
         p.setBrush(QColor(230, 0, 0));
         p.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomLeft()});
+        p.restore();
+    });
+    // The light yellow frame of the collection.
+    pim::registerPicture(framePicture(), [](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double radius = std::min(r.width(), r.height()) / 14;
+        p.setPen(QPen(QColor(160, 120, 0), 3));
+        p.setBrush(lightYellowGround());
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), radius, radius);
         p.restore();
     });
     // The menu: three apples for counting, the coloured digits 1 2 3 for the digits game.

@@ -208,6 +208,7 @@ QString boxPicture(int box);
 QString rightPicture();
 QString wrongPicture();
 QString markerPicture();
+QString framePicture();
 QString menuPicture(int game);
 // Adds the program's own pictures to the catalogue (once).
 void registerPictures();

@@ -25,6 +25,7 @@ MenuWindow::MenuWindow() {
     for (int g = 0; g < 2; ++g) {
         auto* p = new pim::PictureBox(client(), QStringLiteral("ImageJeu(%1)").arg(g));
         p->setPicture(menuPicture(g + 1));
+        p->setStretch(true);
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
         pim::place(p, lefts[g] + 450, 4500, 3000, 1100);
         addChoiceWidget(p);

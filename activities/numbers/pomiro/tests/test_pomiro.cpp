@@ -380,6 +380,7 @@ TEST(PomiroRules, EveryPictureIsDrawnAndEverySoundIsInstalled) {
         names.insert(boxPicture(b));
     EXPECT_EQ(names.size(), size_t(kModels + kBoxes)) << "nine models and eight box kinds, all different";
     names.insert(markerPicture());
+    names.insert(framePicture());
     names.insert(rightPicture());
     names.insert(wrongPicture());
     names.insert(menuPicture(CountingGame));
