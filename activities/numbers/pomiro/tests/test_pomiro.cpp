@@ -891,4 +891,17 @@ TEST_F(PomiroTest, TheMenuItsSettingsAndRulesThenTheDigitsGameLimitedToNine) {
     ASSERT_NE(counting, nullptr);
     EXPECT_EQ(counting->game().n(), 9);
     EXPECT_EQ(pim::app().currentExtension, u(".pmd"));
+
+    // Played to its end, one mistake: no reward, no sheet (the printer is off), back to the menu.
+    answerTurn(counting, false);
+    for (int t = 1; t < 15; ++t)
+        answerTurn(counting, true);
+    EXPECT_EQ(counting->endLabel()->text(), u("Fin de la partie"));
+    EXPECT_EQ(counting->game().score(), 14);
+    EXPECT_TRUE(programs.started().empty());
+    EXPECT_TRUE(printer.documents().empty());
+    counting->menuButton()->click();
+    QApplication::processEvents();
+    EXPECT_NE(findWindow<pomiro::MenuWindow>(), nullptr);
+    EXPECT_EQ(findWindow<CountGameWindow>(), nullptr);
 }
