@@ -20,7 +20,7 @@ constexpr int kAnswerLeft = 2080, kAnswerPitch = 1035, kRowOneTop = 4920, kRowTw
 constexpr int kBandMargin = 120;
 // The night sky, top right, and the moon's eight places along an arc.
 constexpr int kSkyLeft = 7680, kSkyTop = 60, kSkyWidth = 2295, kSkyHeight = 1095;
-constexpr int kMoonSide = 330, kSunSide = 690;
+constexpr int kMoonSide = 420, kSunSide = 720;
 }  // namespace
 
 const QColor& GameWindow::nightSky() {

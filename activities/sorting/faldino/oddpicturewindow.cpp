@@ -36,7 +36,7 @@ void OddPictureWindow::setSlotBorder(int slot, bool on) {
     if (slot < 0 || slot >= kSlotCount)
         return;
     m_bordered[size_t(slot)] = on;
-    m_slotPictures[size_t(slot)]->setBorder(on ? QColor(255, 255, 0) : QColor(), on ? 4 : 0);
+    m_slotPictures[size_t(slot)]->setBorder(on ? QColor(0, 0, 255) : QColor(), on ? 4 : 0);
 }
 
 }  // namespace faldino
