@@ -387,6 +387,9 @@ TEST_F(FaldinoTest, ThePictureWindowShowsItsElementsAndTakesASlotOnlyAfterTheQue
         EXPECT_FALSE(w->slot(i)->isEnabled());
     EXPECT_TRUE(w->moon(0)->isVisible());
     EXPECT_EQ(visibleMoons(w), 1);
+    // The first right answer has no moon before it to hide: nothing else of the sky goes.
+    EXPECT_TRUE(w->stars()->isVisible());
+    EXPECT_TRUE(w->sky()->isVisible());
     w->slotPicture(3)->click();   // during the pause: not taken
     EXPECT_EQ(w->game().table()[0].result, u("Bravo"));
     EXPECT_EQ(w->answerTimer()->interval(), 3000);
