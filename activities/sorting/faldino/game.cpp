@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace faldino {
 
@@ -119,7 +121,7 @@ QString drawingEmoji(int item) {
     static const QString emoji[8] = {
         QStringLiteral("☎️"),  // téléphone
         QStringLiteral("🍌"),  // banane
-        QStringLiteral("☀️"),  // soleil
+        QString(),             // soleil: painted
         QStringLiteral("🕰️"),  // pendule
         QStringLiteral("🔔"),  // cloche
         QStringLiteral("⛵"),  // bateau
@@ -177,6 +179,23 @@ void drawLetterTile(QPainter& p, const QRectF& r, const QString& text) {
     p.restore();
 }
 
+void drawSun(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = r.center();
+    const double R = std::min(r.width(), r.height()) / 2;
+    p.setPen(QPen(QColor(255, 150, 0), std::max(1.5, R / 7), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6;
+        p.drawLine(QPointF(c.x() + R * 0.66 * std::cos(a), c.y() + R * 0.66 * std::sin(a)),
+                   QPointF(c.x() + R * 0.95 * std::cos(a), c.y() + R * 0.95 * std::sin(a)));
+    }
+    p.setPen(QPen(QColor(255, 150, 0), std::max(1.0, R / 14)));
+    p.setBrush(QColor(255, 215, 0));
+    p.drawEllipse(c, R * 0.55, R * 0.55);
+    p.restore();
+}
+
 void drawStars(QPainter& p, const QRectF& r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -196,11 +215,7 @@ void drawStars(QPainter& p, const QRectF& r) {
 
 QString itemName(int item) { return nameAt(item); }
 
-QString itemPicture(int item) {
-    if (item >= 8)
-        return QStringLiteral("emoji:") + drawingEmoji(item);
-    return QStringLiteral("faldino:%1").arg(nameAt(item));
-}
+QString itemPicture(int item) { return QStringLiteral("faldino:%1").arg(nameAt(item)); }
 
 QStringList letterSet(int level) {
     switch (std::clamp(level, 1, 3)) {
@@ -219,7 +234,7 @@ QStringList letterSet(int level) {
 QString letter(int level, int i) { return letterSet(level).value(std::clamp(i, 0, kLetterCount - 1)); }
 
 QString moonPicture() { return QStringLiteral("faldino:lune"); }
-QString sunPicture() { return QStringLiteral("emoji:☀️"); }
+QString sunPicture() { return QStringLiteral("faldino:soleil"); }
 QString starsPicture() { return QStringLiteral("faldino:etoiles"); }
 
 void registerPictures() {
@@ -230,6 +245,18 @@ void registerPictures() {
     for (int i = 0; i < 8; ++i) {
         const QColor c = swatchColour(i);
         pim::registerPicture(itemPicture(i), [c](QPainter& p, const QRectF& r) { drawSwatch(p, r, c); });
+    }
+    for (int i = 8; i < kItemCount; ++i) {
+        if (i == 10) {
+            pim::registerPicture(itemPicture(i), drawSun);
+            continue;
+        }
+        // The emoji font leaves a margin round its pictures: drawn a little larger, they fill the slot.
+        const QString text = drawingEmoji(i);
+        pim::registerPicture(itemPicture(i), [text](QPainter& p, const QRectF& r) {
+            const double mx = r.width() * 0.12, my = r.height() * 0.12;
+            pim::drawEmoji(p, text, r.adjusted(-mx, -my, mx, my));
+        });
     }
     pim::registerPicture(moonPicture(), drawMoon);
     for (const QString& l : {QStringLiteral("A"), QStringLiteral("B")})
@@ -368,17 +395,20 @@ QStringList rulesLines() {
         QString(),
         QStringLiteral("MENU:"),
         QStringLiteral("Choisir le jeu: des dessins, des couleurs ou des lettres."),
-        QStringLiteral("Choisir le niveau: facile ou difficile (pour les lettres: majuscules ou minuscules difficiles)."),
-        QStringLiteral("Choisir le temps d'affichage: illimité, ou limité (les objets disparaissent et l'enfant"),
-        QStringLiteral("retrouve l'intrus dans la rangée du bas)."),
+        QStringLiteral("Choisir le niveau: facile ou difficile"),
+        QStringLiteral("(pour les lettres: majuscules ou minuscules difficiles)."),
+        QStringLiteral("Choisir le temps d'affichage: illimité, ou limité: les objets"),
+        QStringLiteral("disparaissent et l'enfant retrouve l'intrus dans la rangée du bas."),
         QString(),
         QStringLiteral("COMMENT FAIRE?"),
-        QStringLiteral("Douze objets sont dispersés dans le cadre: onze sont pareils, un seul est différent."),
+        QStringLiteral("Douze objets sont dispersés dans le cadre:"),
+        QStringLiteral("onze sont pareils, un seul est différent."),
         QStringLiteral("Cliquer sur l'objet différent, ou sur le même objet dans la rangée du bas."),
-        QStringLiteral("Chaque bonne réponse fait avancer la lune dans le ciel; huit bonnes réponses font lever le soleil."),
+        QStringLiteral("Chaque bonne réponse fait avancer la lune dans le ciel;"),
+        QStringLiteral("huit bonnes réponses font lever le soleil."),
         QStringLiteral("Cliquer sur l'oreille pour écouter la consigne."),
-        QStringLiteral("Si vous utilisez une imprimante (menu Paramétrage du jeu), les résultats de la partie"),
-        QStringLiteral("s'impriment automatiquement à la fin du jeu."),
+        QStringLiteral("Si vous utilisez une imprimante (menu Paramétrage du jeu),"),
+        QStringLiteral("les résultats s'impriment automatiquement à la fin de la partie."),
     };
 }
 
@@ -392,7 +422,7 @@ QStringList aboutLines() {
 }
 
 QStringList printedRulesLines() {
-    const QString hashes(60, QLatin1Char('#'));
+    const QString hashes(50, QLatin1Char('#'));
     QStringList out = {hashes, QStringLiteral("Faldino Version 2004 - 32bits pour Windows"), hashes};
     const QStringList rules = rulesLines();
     out << rules.mid(1);   // the window's title line is the heading above

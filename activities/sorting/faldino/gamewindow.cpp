@@ -91,7 +91,7 @@ GameWindow::GameWindow(bool letters) : m_game(settings()), m_letters(letters) {
     f.setPointSizeF(12);
     f.setBold(true);
     m_abandon->setFont(f);
-    pim::place(m_abandon, 10200, 240, 1560, 600);
+    pim::place(m_abandon, 10080, 240, 1800, 600);
     m_abandon->hide();
     connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
 
@@ -226,7 +226,7 @@ void GameWindow::nextRound() {
     setSlotsEnabled(false);
     setSlotsVisible(true);
     const Settings& s = m_game.gameSettings();
-    m_question->setInterval(m_letters ? 3000 : questionInterval(s.GameKind, s.DisplayMode));
+    m_question->setInterval(questionInterval(s.GameKind, s.DisplayMode));
     m_question->start();
 }
 

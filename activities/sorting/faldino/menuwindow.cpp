@@ -127,7 +127,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     if (rules)
         c.document = [] {
             pim::PrintDocument doc(QStringLiteral("Faldino"));
-            doc.setFont(QStringLiteral("MS Sans Serif"), 12);
+            doc.setFont(QStringLiteral("MS Sans Serif"), 10);
             for (const QString& l : printedRulesLines())
                 doc.line(l);
             return doc;
