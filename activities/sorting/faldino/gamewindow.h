@@ -57,7 +57,7 @@ protected:
     // Shows the items of the round in the slots.
     virtual void showRoundItems() = 0;
     // A clicked slot keeps a border until the next round (picture window).
-    virtual void setSlotBorder(int slot, bool on) { Q_UNUSED(slot) Q_UNUSED(on) }
+    virtual void setSlotBorder(int, bool) {}
 
     void slotClicked(int slot);
     void answerClicked(int item);
