@@ -552,12 +552,13 @@ void GameWindow::earClicked() {
     m_ear->setEnabled(false);
     const QString s = instructionSound();
     if (!s.isEmpty())
-        PlaySound(s, false);
+        PlaySound(s, instructionWaits());
     m_minson->setEnabled(true);
 }
 
-void GameWindow::createEndButtons(const QRect& r, const QRect& m) {
-    m_yellow = new ShapeWidget(ShapeWidget::Rectangle, client(), QStringLiteral("Shape1"));
+void GameWindow::createEndButtons(const QRect& r, const QRect& m, bool roundedFrame) {
+    m_yellow = new ShapeWidget(roundedFrame ? ShapeWidget::RoundedRectangle : ShapeWidget::Rectangle, client(),
+                               QStringLiteral("Shape1"));
     m_yellow->setFill(Qt::yellow);
     m_yellow->setBorder(Qt::black, 1);
     place(m_yellow, r.x() - 120, r.y() - 120, r.width() + 240, r.height() + 240);

@@ -230,11 +230,13 @@ public:
     PictureBox* createEar(int left, int top, int width, int height);
     void earClicked();
     virtual QString instructionSound() const { return {}; }
+    // The instruction is heard to its end before the child goes on (the window waits meanwhile).
+    virtual bool instructionWaits() const { return false; }
     PictureBox* ear() const { return m_ear; }
     WindowTimer* minson() const { return m_minson; }
 
     // "&Rejouer" with its yellow frame, and "&Menu".
-    void createEndButtons(const QRect& rejouerUnits, const QRect& menuUnits);
+    void createEndButtons(const QRect& rejouerUnits, const QRect& menuUnits, bool roundedFrame = false);
     void setEndButtonsVisible(bool visible);
     QPushButton* rejouerButton() const { return m_rejouer; }
     QPushButton* menuButton() const { return m_menu; }
