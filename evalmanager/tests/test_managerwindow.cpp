@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHeaderView>
 
 using namespace suivelo;
 using pim::MessageAnswer;
@@ -47,12 +48,17 @@ protected:
         window->ajouter()->click();
     }
 
-    QStringList names() const {
-        QStringList out;
-        for (int i = 0; i < window->lstmots(0)->count(); ++i)
-            out << window->lstmots(0)->item(i)->text();
-        return out;
+    QStringList names() const { return window->model()->names(); }
+
+    // Selects an entry of the list as a click does; -1 selects none.
+    void selectRow(int row) {
+        window->lstmots()->clearSelection();
+        if (row >= 0)
+            window->lstmots()->selectRow(row);
     }
+
+    // The level, score, passages or successes (value 0 to 3) of an entry, as the list shows it.
+    QString value(int row, int v) const { return window->model()->entry(row).values[size_t(v)]; }
 
     // A message box that must show this text and title; answers with a.
     void expectBox(const QString& text, const QString& title, MessageAnswer a = MessageAnswer::Ok) {
@@ -93,7 +99,7 @@ protected:
 TEST_F(ManagerWindowTest, StartsWithOnlyTheMenusAndTheirItems) {
     EXPECT_EQ(window->windowTitle(), u("Bonjour! Faites votre choix parmi les menus proposés. Merci."));
     EXPECT_TRUE(window->txtName(0)->isHidden());
-    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->lstmots()->isHidden());
     EXPECT_TRUE(window->ajouter()->isHidden());
     EXPECT_FALSE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
     EXPECT_FALSE(window->action(QStringLiteral("mnuImprimer"))->isEnabled());
@@ -127,13 +133,13 @@ TEST_F(ManagerWindowTest, TheThirtyFifthNameIsAcceptedAndTheThirtySixthRefused) 
     EXPECT_FALSE(window->ajouter()->isEnabled());
     for (int i = 1; i <= 35; ++i)
         addName(QStringLiteral("Eleve%1").arg(i));
-    EXPECT_EQ(window->lstmots(0)->count(), 35);
+    EXPECT_EQ(window->model()->count(), 35);
     EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("35"));
     EXPECT_TRUE(dialogs.shown().empty());
 
     expectBox(QStringLiteral("35 noms maximum!"), QStringLiteral("Fichier complet"));
     addName(QStringLiteral("Eleve36"));
-    EXPECT_EQ(window->lstmots(0)->count(), 35);
+    EXPECT_EQ(window->model()->count(), 35);
     EXPECT_EQ(dialogs.shown().back().message.icon, pim::MessageIcon::Information);
     EXPECT_TRUE(window->txtName(0)->text().isEmpty());
     EXPECT_EQ(beeper.beeps(), 1);
@@ -151,7 +157,7 @@ TEST_F(ManagerWindowTest, ANameTheFilesCannotHoldIsRefusedWhenAddedOrValidated) 
     EXPECT_TRUE(names().isEmpty());
 
     addName(QStringLiteral("Jean"));
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->modifier()->click();
     EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Jean"));
     window->txtName(0)->setText(u("Jean ☺"));
@@ -229,7 +235,7 @@ TEST_F(ManagerWindowTest, APupilListLoadsWithoutItsEmptyValuesAndPrintsTheWindow
         return tempPath(QStringLiteral("classe"));
     });
     trigger("mnuModifierListe");
-    ASSERT_EQ(window->lstmots(0)->count(), 27);
+    ASSERT_EQ(window->model()->count(), 27);
     EXPECT_EQ(names().mid(0, 2), (QStringList{QStringLiteral("Anna"), u("Léo")}));
     EXPECT_FALSE(window->ajouter()->isHidden());
     EXPECT_TRUE(window->txtName(1)->isHidden());
@@ -250,7 +256,7 @@ TEST_F(ManagerWindowTest, APupilListLoadsWithoutItsEmptyValuesAndPrintsTheWindow
     dialogs.expectFile(tempPath(QStringLiteral("absente.pre")));
     expectBox(QStringLiteral("Fichier introuvable"), QStringLiteral("Ouvrir"));
     trigger("mnuModifierListe");
-    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->lstmots()->isHidden());
     EXPECT_FALSE(window->action(QStringLiteral("mnuImprimer"))->isEnabled());
 }
 
@@ -378,41 +384,49 @@ TEST_F(ManagerWindowTest, SavingAModifiedFileOffersThatFileAndNotTheCreationName
     EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.grb"))), created);
 }
 
-TEST_F(ManagerWindowTest, APerlinoLevelIsCheckedAgainstItsLimitsAndARaisonaLevelIsNot) {
+TEST_F(ManagerWindowTest, APerlinoLevelIsCheckedAgainstTheLevelsPerlinoPlaysAndARaisonaLevelIsNot) {
     writeBytes(tempPath(QStringLiteral("eval.prl")), "\"Anna\",5,3,2,1\r\n");
     openEvaluation(17, tempPath(QStringLiteral("eval.prl")));
     ASSERT_EQ(names(), QStringList{QStringLiteral("Anna")});
     EXPECT_FALSE(window->txtName(1)->isHidden());
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->modifier()->click();
     EXPECT_EQ(window->txtName(1)->text(), QStringLiteral("5"));
     EXPECT_EQ(window->txtName(4)->text(), QStringLiteral("1"));
-    window->txtName(1)->setText(QStringLiteral("13"));
-    expectBox(QStringLiteral("Niveau mini: 2\nNiveau maxi: 12"), QStringLiteral("Erreur"));
+    // Perlino records levels 1 to 22: a level it wrote itself is never refused here.
+    window->txtName(1)->setText(QStringLiteral("23"));
+    expectBox(QStringLiteral("Niveau mini: 1\nNiveau maxi: 22"), QStringLiteral("Erreur"));
     window->valider()->click();
     EXPECT_EQ(beeper.runs(), std::vector<int>{2});
-    EXPECT_EQ(window->lstmots(1)->item(0)->text(), QStringLiteral("5"));
-    window->txtName(1)->setText(QStringLiteral("12"));
+    EXPECT_EQ(value(0, 0), QStringLiteral("5"));
+    window->txtName(1)->setText(QStringLiteral("13"));
     window->valider()->click();
-    EXPECT_EQ(window->lstmots(1)->item(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(value(0, 0), QStringLiteral("13"));
 
     dialogs.expectFile(tempPath(QStringLiteral("eval")));
     trigger("mnuEnregistrer");
-    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.prl"))), QByteArray("\"Anna\",12,3,2,1\r\n"));
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.prl"))), QByteArray("\"Anna\",13,3,2,1\r\n"));
+
+    // A pupil added to the file gets level 1, which is accepted when the teacher changes the score.
+    addName(QStringLiteral("Zoé"));
+    selectRow(1);
+    window->modifier()->click();
+    EXPECT_EQ(window->txtName(1)->text(), QStringLiteral("1"));
+    window->txtName(2)->setText(QStringLiteral("8"));
+    window->valider()->click();
+    EXPECT_EQ(value(1, 1), QStringLiteral("8"));
 
     writeBytes(tempPath(QStringLiteral("eval.rsn")), "\"Anna\",3,0,0,0\r\n");
     openEvaluation(14, tempPath(QStringLiteral("eval.rsn")));
     for (const char* level : {"0", "99", "-4"}) {
-        window->lstmots(0)->setCurrentRow(-1);
-        window->lstmots(0)->setCurrentRow(0);
+        selectRow(0);
         window->modifier()->click();
         window->txtName(1)->setText(QString::fromLatin1(level));
         window->valider()->click();
-        EXPECT_EQ(window->lstmots(1)->item(0)->text(), QString::fromLatin1(level));
+        EXPECT_EQ(value(0, 0), QString::fromLatin1(level));
     }
     // An empty value field is named in the refusal.
-    window->lstmots(0)->setCurrentRow(-1);
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->modifier()->click();
     window->txtName(3)->clear();
     expectBox(QStringLiteral("Indiquer le nombre de passages"), QStringLiteral("Erreur"));
@@ -427,10 +441,10 @@ TEST_F(ManagerWindowTest, ARecordWithAnEmptyNameIsDroppedOnReadAndAbsentWhenSave
 
     // A pupil added to an evaluation file gets the program's level for added pupils and zeros.
     addName(QStringLiteral("Zoé"));
-    EXPECT_EQ(window->lstmots(1)->item(2)->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->lstmots(4)->item(2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(value(2, 0), QStringLiteral("1"));
+    EXPECT_EQ(value(2, 3), QStringLiteral("0"));
     // And a removed one is gone with its values.
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->supprimer()->click();
     EXPECT_FALSE(window->supprimer()->isEnabled());
 
@@ -449,7 +463,12 @@ TEST_F(ManagerWindowTest, ViewingShowsTheRecordsAndPrintsTheSheet) {
     openEvaluation(9, tempPath(QStringLiteral("eval.tbn")), true);
     EXPECT_FALSE(window->viewHeading()->isHidden());
     EXPECT_TRUE(window->ajouter()->isHidden());
-    EXPECT_EQ(window->lstmots(0)->item(0)->text(), QStringLiteral("Eleve1   2   4   6   1"));
+    // One model shown in columns: the name and its four values, under their titles.
+    EXPECT_EQ(window->model()->entry(0), (Entry{QStringLiteral("Eleve1"), {"2", "4", "6", "1"}}));
+    EXPECT_EQ(window->model()->columnCount(), 5);
+    EXPECT_EQ(window->model()->index(0, 3).data().toString(), QStringLiteral("6"));
+    EXPECT_FALSE(window->lstmots()->horizontalHeader()->isHidden());
+    EXPECT_EQ(window->model()->headerData(4, Qt::Horizontal).toString(), u("Réussites"));
     EXPECT_TRUE(window->windowTitle().startsWith(u("Visualisation votre fichier d'évaluation:")));
     trigger("mnuImprimer");
     ASSERT_EQ(printer.documents().size(), 1u);
@@ -467,7 +486,7 @@ TEST_F(ManagerWindowTest, ViewingShowsTheRecordsAndPrintsTheSheet) {
         return QString();
     });
     window->programOk()->click();
-    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->lstmots()->isHidden());
 }
 
 TEST_F(ManagerWindowTest, QuittingAsksToSaveOnlyWhenWorkIsUnsaved) {
@@ -507,7 +526,7 @@ TEST_F(ManagerWindowTest, QuittingWithUnsavedWorkAndNoEndsWithoutWriting) {
         return QStringLiteral("Yes");
     });
     trigger("mnuEffacer");
-    EXPECT_EQ(window->lstmots(0)->count(), 0);
+    EXPECT_EQ(window->model()->count(), 0);
     EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("0"));
     expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::No);
     EXPECT_TRUE(window->quit());
@@ -520,7 +539,7 @@ TEST_F(ManagerWindowTest, ErasingDuringAModificationLetsTheTeacherGoOn) {
     trigger("mnuCreerListe");
     addName(QStringLiteral("Anna"));
     addName(QStringLiteral("Zoé"));
-    window->lstmots(0)->setCurrentRow(1);
+    selectRow(1);
     window->modifier()->click();
     ASSERT_TRUE(window->valider()->isEnabled());
 
@@ -552,7 +571,7 @@ TEST_F(ManagerWindowTest, TabbingIntoTheListSelectsNothingAndKeepsTheTypedName) 
     window->txtName(0)->setText(QStringLiteral("Paul"));
     // The list takes the focus from the keyboard: it marks a current entry but selects none.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(window->lstmots(0), &focusIn);
+    QApplication::sendEvent(window->lstmots(), &focusIn);
     EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
     EXPECT_FALSE(window->supprimer()->isEnabled());
     // Removing without a selected entry only beeps.
@@ -561,7 +580,7 @@ TEST_F(ManagerWindowTest, TabbingIntoTheListSelectsNothingAndKeepsTheTypedName) 
     EXPECT_EQ(beeper.beeps(), 1);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Zoé")}));
     // A real selection still enables removing, and removes that entry.
-    window->lstmots(0)->setCurrentRow(1);
+    selectRow(1);
     EXPECT_TRUE(window->supprimer()->isEnabled());
     window->supprimer()->click();
     EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
@@ -573,7 +592,7 @@ TEST_F(ManagerWindowTest, AFileOnlyViewedIsNeverWrittenBackEvenAfterErasing) {
     openEvaluation(7, tempPath(QStringLiteral("eval.grb")), true);
     expectBox(u("Etes-vous sûr(e) de vouloir effacer votre liste?"), QStringLiteral("ATTENTION!"), MessageAnswer::Yes);
     trigger("mnuEffacer");
-    EXPECT_EQ(window->lstmots(0)->count(), 0);
+    EXPECT_EQ(window->model()->count(), 0);
     // No question, no save dialog: the file keeps its records.
     const size_t before = dialogs.shown().size();
     EXPECT_TRUE(window->quit());
