@@ -49,7 +49,7 @@ ManagerWindow::ManagerWindow(QWidget* parent) : pim::ShellWindow(parent) {
 
 void ManagerWindow::buildControls() {
     QWidget* c = client();
-    auto* menuKeys = new MenuKeysFirst(this);
+    new MenuKeysFirst(this);
     const QStringList labels{QStringLiteral("Prénom:"), QStringLiteral("Niveau"), QStringLiteral("Score"),
                              QStringLiteral("NB Passages"), QStringLiteral("NB Réussites")};
     const QColor lightYellow(255, 255, 192);
@@ -75,7 +75,6 @@ void ManagerWindow::buildControls() {
         }
         m_lbl[size_t(i)] = lbl;
         m_txt[size_t(i)] = txt;
-        menuKeys->watch(txt);
         connect(txt, &QLineEdit::returnPressed, this, [this] {
             // "&Ajouter" is the window's default button.
             if (!m_ajouter->isHidden() && m_ajouter->isEnabled())
@@ -106,7 +105,6 @@ void ManagerWindow::buildControls() {
     m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 4);
     m_list->horizontalHeader()->setHighlightSections(false);
     m_list->horizontalHeader()->setSectionsClickable(false);
-    menuKeys->watch(m_list);
     m_list->hide();
     placeList(false);
     connect(m_list, &QTableView::clicked, this, [this] { select(); });
@@ -703,8 +701,12 @@ bool ManagerWindow::writeGuarded(const QString& path, const std::function<bool(Q
         *whyNot = QString::fromUtf8("Ce fichier a été modifié depuis son ouverture.");
     if (answer != MessageAnswer::Yes)
         return false;
-    if (evaluation() ? loadEvaluation(path) : loadPupilList(path))
+    if (evaluation() ? loadEvaluation(path) : loadPupilList(path)) {
+        // The window holds the file as it is now: nothing of it is left to save.
+        m_state.workSaved = true;
+        m_state.modifying = false;
         showEditingControls();
+    }
     return false;
 }
 

@@ -1,14 +1,17 @@
 #include "menukeys.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace suivelo {
 
-MenuKeysFirst::MenuKeysFirst(QWidget* window) : QObject(window), m_window(window) {}
-
-void MenuKeysFirst::watch(QWidget* field) { field->installEventFilter(this); }
+MenuKeysFirst::MenuKeysFirst(QWidget* window) : QObject(window), m_window(window) {
+    // Watched from the application, so that the guard comes before whatever a control of the window
+    // does with a key, its own filters included.
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 bool MenuKeysFirst::isMenuKey(const QKeySequence& keys) const {
     if (!m_window)
@@ -24,6 +27,9 @@ bool MenuKeysFirst::isMenuKey(const QKeySequence& keys) const {
 bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || !m_window || target->window() != m_window)
+        return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     // Plain typing never makes a menu key: only keys with Ctrl or Alt, and function keys, are looked up.
     const bool control = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -31,11 +37,11 @@ bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* event) {
     if ((!control && !function) || !isMenuKey(QKeySequence(key->keyCombination())))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
-        // Not claimed by the field: the menus get the key.
+        // Not claimed by the control: the menus get the key.
         event->ignore();
         return true;
     }
-    // A menu key whose item is disabled reaches the field as a key press: it does nothing there either.
+    // A menu key whose item is disabled reaches the control as a key press: it does nothing there either.
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "managerwindow.h"
 
 #include "doubles.h"
+#include "filelock.h"
+#include "questions.h"
 #include "tracking.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
 
 using namespace suivelo;
 using pim::MessageAnswer;
@@ -22,9 +31,6 @@ using pim::test::u;
 using pim::test::readBytes;
 using pim::test::writeBytes;
 namespace {
-
-
-
 
 class ManagerWindowTest : public pim::test::PimTest {
 protected:
@@ -107,6 +113,7 @@ TEST_F(ManagerWindowTest, StartsWithOnlyTheMenusAndTheirItems) {
     const Item items[] = {
         {"mnuEnregistrer", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"mnuImprimer", "&Imprimer", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mnuImpressions", "Ouvrir le &dossier des impressions", {}},
         {"mnuEffacer", "Eff&acer toute votre liste", {}},
         {"mnuSommaire", "&Sommaire", {}},
         {"mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q)},
@@ -639,4 +646,229 @@ TEST_F(ManagerWindowTest, TheHelpWindowWalksThroughItsPagesAndPrintsThemEachOnAS
     EXPECT_EQ(help->windowTitle(), QStringLiteral("A propos..."));
     EXPECT_TRUE(help->pageLabel()->text().isEmpty());
     EXPECT_EQ(help->action(QStringLiteral("mnuQuitter"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// ---- Keys, questions and files shared with the games ----
+
+namespace {
+// What a text field does with Ctrl+E under X11's key bindings: it claims the key before the shortcuts
+// (ShortcutOverride accepted) and moves the cursor to the end of the line.
+class XEndOfLine : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_E || k->modifiers() != Qt::ControlModifier)
+            return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            field->end(false);
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(ManagerWindowTest, CtrlEInATextFieldSavesInsteadOfMovingTheCursor) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    addName(u("Zoé"));
+    selectRow(1);
+    window->modifier()->click();
+    window->txtName(0)->setText(u("Zoé B"));
+    window->valider()->click();
+    ASSERT_TRUE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+
+    // A text field on X11 takes Ctrl+E for itself (end of line) before the menus see it; this stands
+    // in for that binding on any platform.
+    XEndOfLine binding;
+    window->txtName(0)->installEventFilter(&binding);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->txtName(0)->setFocus();
+    window->txtName(0)->setText(QStringLiteral("Paul"));
+    ASSERT_EQ(QApplication::focusWidget(), window->txtName(0));
+    // Ctrl+E opens the save dialog although the name field has the focus; what the teacher types in
+    // the dialog is the file's name, not a pupil added to the list.
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.kind, ShownBox::Save);
+        return tempPath(QStringLiteral("classe"));
+    });
+    QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.pre"))), QByteArray("\"Anna\"\r\n\"Zo\xe9 B\"\r\n"));
+    EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Zoé B")}));
+
+    // In a list just opened "&Enregistrer" is disabled: Ctrl+E then does nothing, in the field either.
+    dialogs.expectFile(tempPath(QStringLiteral("classe.pre")));
+    trigger("mnuModifierListe");
+    ASSERT_FALSE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+    window->txtName(0)->setFocus();
+    window->txtName(0)->setText(QStringLiteral("Paul"));
+    window->txtName(0)->setCursorPosition(0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
+    EXPECT_EQ(window->txtName(0)->cursorPosition(), 0);
+}
+
+TEST_F(ManagerWindowTest, EscapeOnTheSaveQuestionCancelsTheQuit) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    // Escape (or the question's close box) answers Cancel: nothing is written, the manager stays open
+    // with the list, and the work is still to be saved.
+    dialogs.expectMessage(MessageAnswer::Cancel);
+    EXPECT_FALSE(window->quit());
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Voulez-vous enregistrer votre travail?"));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(programs.exited());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
+    EXPECT_FALSE(window->state().workSaved);
+
+    // The close box of the window asks the same question.
+    dialogs.expectMessage(MessageAnswer::Cancel);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(programs.exited());
+}
+
+TEST(CancellableQuestions, EscapeAndTheCloseBoxCancelAYesNoQuestion) {
+    pim::test::ScriptedDialogs inner;
+    CancellableQuestions questions(inner);
+    pim::MessageRequest r;
+    r.text = QStringLiteral("Voulez-vous enregistrer votre travail?");
+    r.title = QStringLiteral("ATTENTION");
+    r.icon = pim::MessageIcon::Question;
+    r.buttons = pim::MessageButtons::YesNo;
+    r.defaultAnswer = MessageAnswer::Yes;
+    // Acts on the real box once it shows; a box left open by a failed act is closed after a while.
+    auto answer = [&](std::function<void(QMessageBox*)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("Voulez-vous enregistrer votre travail?"));
+            act(box);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok);
+        });
+        guard.start(5000);
+        return questions.message(r);
+    };
+    EXPECT_EQ(answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }), MessageAnswer::Cancel);
+    EXPECT_EQ(answer([](QMessageBox* box) { box->close(); }), MessageAnswer::Cancel);
+    EXPECT_EQ(answer([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }), MessageAnswer::No);
+    EXPECT_EQ(answer([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }), MessageAnswer::Yes);
+    EXPECT_EQ(answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }), MessageAnswer::Yes);
+    EXPECT_TRUE(inner.shown().empty());
+
+    // Other boxes are the wrapped service's.
+    inner.expectMessage(MessageAnswer::Ok);
+    EXPECT_EQ(questions.message({QStringLiteral("Fichier introuvable"), QStringLiteral("Ouvrir")}), MessageAnswer::Ok);
+    EXPECT_EQ(inner.shown().size(), 1u);
+}
+
+TEST_F(ManagerWindowTest, AFileChangedOnDiskSinceItWasOpenedIsNeverOverwritten) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,1,1,0\r\n");
+    openEvaluation(7, path);
+    addName(QStringLiteral("Marc"));
+    // Meanwhile a game on another computer records Léo's game.
+    const QByteArray played("\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,4,2,1\r\n");
+    writeBytes(path, played);
+
+    // Saving says so and offers to read the file again; No writes nothing and keeps the window's work.
+    const QString changed = u("Ce fichier a été modifié depuis son ouverture, par un jeu ou un autre poste…");
+    dialogs.expectFile(path);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(changed)) << box.text.toStdString();
+        EXPECT_EQ(box.message.buttons, pim::MessageButtons::YesNo);
+        return QStringLiteral("No");
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo"), QStringLiteral("Marc")}));
+    EXPECT_FALSE(window->state().workSaved);
+
+    // Quitting with Yes to the save question meets the same refusal: the manager stays open.
+    expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::Yes);
+    dialogs.expectFile(path);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(changed));
+        return QStringLiteral("No");
+    });
+    EXPECT_FALSE(window->quit());
+    EXPECT_FALSE(programs.exited());
+    EXPECT_EQ(readBytes(path), played);
+
+    // Yes reads the file again: the game's values show, and the teacher adds her pupil again.
+    dialogs.expectFile(path);
+    dialogs.expect([&](const ShownBox&) -> QString { return QStringLiteral("Yes"); });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo")}));
+    EXPECT_EQ(window->model()->entry(1), (Entry{u("Léo"), {"2", "4", "2", "1"}}));
+    EXPECT_TRUE(window->state().workSaved);
+    EXPECT_FALSE(window->ajouter()->isHidden());
+    addName(QStringLiteral("Marc"));
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played + "\"Marc\",1,0,0,0\r\n");
+
+    // Saved, the file is the manager's again: a second save asks nothing.
+    addName(QStringLiteral("Nina"));
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played + "\"Marc\",1,0,0,0\r\n\"Nina\",1,0,0,0\r\n");
+    EXPECT_TRUE(window->state().workSaved);
+
+    // The same holds for a pupil list changed by another computer's manager.
+    const QString list = tempPath(QStringLiteral("classe.pre"));
+    writeBytes(list, "\"Anna\"\r\n");
+    dialogs.expectFile(list);
+    trigger("mnuModifierListe");
+    addName(QStringLiteral("Paul"));
+    writeBytes(list, "\"Anna\"\r\n\"Zo\xe9\"\r\n");
+    dialogs.expectFile(list);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(changed));
+        return QStringLiteral("No");
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(list), QByteArray("\"Anna\"\r\n\"Zo\xe9\"\r\n"));
+}
+
+TEST_F(ManagerWindowTest, ASaveWaitsForTheLockAGameHoldsBesideTheFile) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n");
+    openEvaluation(7, path);
+    addName(QStringLiteral("Marc"));
+
+    // A game is saving the same file: it holds the lock for a moment.
+    std::atomic<bool> held{false};
+    std::thread game([&] {
+        pim::ClassFileLock lock(path);
+        ASSERT_TRUE(lock.lock());
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    while (!held)
+        std::this_thread::yield();
+    QElapsedTimer clock;
+    clock.start();
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    const qint64 waited = clock.elapsed();
+    game.join();
+    EXPECT_GE(waited, 300);
+    EXPECT_EQ(readBytes(path), QByteArray("\"Anna\",3,8,2,1\r\n\"Marc\",1,0,0,0\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(pim::ClassFileLock::lockPath(path)));
 }
