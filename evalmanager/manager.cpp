@@ -1,7 +1,5 @@
 #include "manager.h"
 
-#include "filelock.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -256,12 +254,13 @@ bool FileMark::isFor(const QString& other) const {
 }
 
 SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mark,
-                         const std::function<bool(QString* error)>& write) {
+                         const std::function<bool(QString* error)>& write, int waitMs) {
     SaveResult out;
     pim::ClassFileLock lock(path);
-    // Where no lock file can be made at all (a read-only folder) the save goes on without one, and the
-    // write itself says why it cannot be done.
-    if (!lock.lock() && lock.error() != QLockFile::PermissionError) {
+    // Only a lock held by another program stops the save. Where no lock file can be made at all (a
+    // read-only folder, a folder gone) the save goes on without one, and the write itself says why it
+    // cannot be done.
+    if (!lock.lock(waitMs) && lock.error() == QLockFile::LockFailedError) {
         out.error = QString::fromUtf8("Ce fichier est en cours d'enregistrement par un jeu ou un autre poste. "
                                       "Réessayez dans un instant.");
         return out;

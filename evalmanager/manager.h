@@ -4,6 +4,7 @@
 #pragma once
 
 #include "evaluation_files.h"
+#include "filelock.h"
 #include "platform/services.h"
 
 #include <QDate>
@@ -95,9 +96,10 @@ struct SaveResult {
     QString error;        // Failed: why, in French
     QByteArray digest;    // Saved: the fingerprint of the file as written
 };
-// write does the writing itself (returning false with a French reason); it runs under the lock.
+// write does the writing itself (returning false with a French reason); it runs under the lock. A lock
+// another program holds longer than waitMs fails the save.
 SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mark,
-                         const std::function<bool(QString* error)>& write);
+                         const std::function<bool(QString* error)>& write, int waitMs = pim::ClassFileLock::kWaitMs);
 
 // The folder where documents go as PDF files when no printer is installed, and the PDF files in it.
 QString printsFolder();

@@ -204,3 +204,53 @@ TEST(EvaluationSheetPrint, TwentyThreeRecordsFitOnePageAndTheTwentyFourthStartsP
         }
     }
 }
+
+TEST(ClassFileSave, WritesOnlyUnderTheLockAndOnlyOverWhatWasRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classe.grb"));
+    pim::test::writeBytes(path, "\"Anna\",3,0,0,0\r\n");
+    const ManagerReadResult read = readManagerEvaluationFile(path);
+    ASSERT_TRUE(read.ok);
+    const FileMark mark{path, read.digest};
+    int writes = 0;
+    auto write = [&](const QByteArray& bytes) {
+        return [&, bytes](QString*) {
+            ++writes;
+            pim::test::writeBytes(path, bytes);
+            return true;
+        };
+    };
+
+    // Unchanged since read: written, and the new content becomes the one known.
+    SaveResult r = saveClassFile(path, mark, write("\"Anna\",3,0,0,0\r\n\"Marc\",1,0,0,0\r\n"));
+    ASSERT_EQ(r.outcome, SaveResult::Saved);
+    EXPECT_EQ(r.digest, contentDigest("\"Anna\",3,0,0,0\r\n\"Marc\",1,0,0,0\r\n"));
+
+    // Changed by a game since: not written.
+    pim::test::writeBytes(path, "\"Anna\",4,8,1,1\r\n");
+    r = saveClassFile(path, FileMark{path, r.digest}, write("\"Anna\",3,0,0,0\r\n"));
+    EXPECT_EQ(r.outcome, SaveResult::ChangedOnDisk);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(pim::test::readBytes(path), QByteArray("\"Anna\",4,8,1,1\r\n"));
+    // A mark of another file, or none, does not stop the save.
+    r = saveClassFile(path, FileMark{dir.filePath(QStringLiteral("autre.grb")), {}}, write("\"Zoe\",1,0,0,0\r\n"));
+    EXPECT_EQ(r.outcome, SaveResult::Saved);
+
+    // A game holding the lock longer than the save waits: nothing written, and why.
+    pim::ClassFileLock game(path);
+    ASSERT_TRUE(game.lock());
+    r = saveClassFile(path, std::nullopt, write("\"Paul\",1,0,0,0\r\n"), 100);
+    EXPECT_EQ(r.outcome, SaveResult::Failed);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("en cours d'enregistrement"))) << r.error.toStdString();
+    EXPECT_EQ(writes, 2);
+    game.unlock();
+
+    // No lock can be made in a folder that is gone: the write runs and says why it failed.
+    const QString gone = dir.filePath(QStringLiteral("absent/classe.grb"));
+    r = saveClassFile(gone, std::nullopt, [](QString* error) {
+        *error = QStringLiteral("dossier absent");
+        return false;
+    });
+    EXPECT_EQ(r.outcome, SaveResult::Failed);
+    EXPECT_EQ(r.error, QStringLiteral("dossier absent"));
+}

@@ -872,3 +872,171 @@ TEST_F(ManagerWindowTest, ASaveWaitsForTheLockAGameHoldsBesideTheFile) {
     EXPECT_EQ(readBytes(path), QByteArray("\"Anna\",3,8,2,1\r\n\"Marc\",1,0,0,0\r\n"));
     EXPECT_FALSE(QFileInfo::exists(pim::ClassFileLock::lockPath(path)));
 }
+
+TEST_F(ManagerWindowTest, NoFileAnActivityCannotReadIsMadeAndALongListIsToldAtOnce) {
+    auto lines = [](const char* format, int count) {
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i)
+            bytes += QByteArray(format).replace("%1", QByteArray::number(i));
+        return bytes;
+    };
+    const QString list = tempPath(QStringLiteral("classe.pre"));
+    writeBytes(list, lines("\"Eleve%1\"\r\n", 37));
+    // Opening a list of 37 names says at once that an activity follows 36 pupils at most; the list
+    // opens so that names can be removed.
+    dialogs.expectFile(list);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Cette liste compte 37 prénoms"))) << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Attention"));
+        return QString();
+    });
+    trigger("mnuModifierListe");
+    EXPECT_EQ(window->model()->count(), 37);
+    EXPECT_FALSE(window->ajouter()->isHidden());
+
+    // No evaluation file is created from it: the creation stops before its parameters are asked.
+    dialogs.expectFile(list);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Cette liste compte 37 prénoms")));
+        EXPECT_TRUE(box.text.contains(u("Aucun fichier d'évaluation")));
+        return QString();
+    });
+    trigger("mnuCreerTous");
+    EXPECT_EQ(window->creationWindow(), nullptr);
+    EXPECT_TRUE(window->programFrame()->isHidden());
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("classe.pre")});
+
+    // A list of 36, what an activity reads, is opened without a word.
+    writeBytes(list, lines("\"Eleve%1\"\r\n", 36));
+    dialogs.expectFile(list);
+    trigger("mnuModifierListe");
+    EXPECT_EQ(window->model()->count(), 36);
+
+    // An evaluation file of 37 pupils opens with the same warning and is not saved until it is short
+    // enough again.
+    const QString path = tempPath(QStringLiteral("cm.grb"));
+    const QByteArray bytes = lines("\"Eleve%1\",1,0,0,0\r\n", 37);
+    writeBytes(path, bytes);
+    trigger("mnuModifierEval");
+    window->programOption(7)->click();
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Ce fichier compte 37 élèves"))) << box.text.toStdString();
+        return QString();
+    });
+    window->programOk()->click();
+    ASSERT_EQ(window->model()->count(), 37);
+    selectRow(0);
+    window->modifier()->click();
+    window->txtName(2)->setText(QStringLiteral("5"));
+    window->valider()->click();
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer")));
+        EXPECT_TRUE(box.text.contains(u("37 élèves"))) << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Erreur"));
+        return QString();
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_FALSE(window->state().workSaved);
+    selectRow(36);
+    window->supprimer()->click();
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), "\"Eleve1\",1,5,0,0\r\n" + lines("\"Eleve%1\",1,0,0,0\r\n", 36).mid(18));
+}
+
+TEST_F(ManagerWindowTest, CreateAllWhereNothingCanBeWrittenSaysSoOnceWithTheReason) {
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    startCreation(true, tempPath(QStringLiteral("classe.pre")));
+    // A folder that is not there (a USB stick pulled out, a network folder gone): every file fails.
+    const QString nowhere = tempPath(QStringLiteral("cle-retiree/eval"));
+    QString reason;
+    for (int i = 0; i < 19; ++i) {
+        dialogs.expectFile(nowhere);
+        dialogs.expect([&](const ShownBox& box) -> QString {
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer\n\n")));
+            reason = box.text.mid(box.text.indexOf(QStringLiteral("\n\n")) + 2);
+            return QString();
+        });
+    }
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.title, QStringLiteral("Information"));
+        // Said once, with why, and not as nineteen exceptions.
+        EXPECT_EQ(box.text, u("Aucun fichier d'évaluation n'a pu être créé.\n\n") + reason);
+        EXPECT_TRUE(reason.contains(QStringLiteral("cle-retiree"))) << reason.toStdString();
+        return QString();
+    });
+    window->creationWindow()->okButton()->click();
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("classe.pre")});
+}
+
+namespace {
+// A computer without a printer: every document becomes a PDF file in the user's folder of prints.
+class PdfPrinter : public pim::PrinterService {
+public:
+    bool print(const pim::PrintDocument&) override {
+        QDir().mkpath(printsFolder());
+        QFile f(printsFolder() + QStringLiteral("/suivelo-%1.pdf").arg(++m_count));
+        return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n") > 0;
+    }
+private:
+    int m_count = 0;
+};
+}  // namespace
+
+TEST_F(ManagerWindowTest, APrintWithoutPrinterTellsWhereThePdfWentAndTheMenuShowsTheFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restore{oldHome};
+    ASSERT_TRUE(printsFolder().startsWith(home.path()));
+
+    PdfPrinter pdf;
+    pim::Services s;
+    s.printer = &pdf;
+    pim::installServices(s);
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    dialogs.expectFile(tempPath(QStringLiteral("classe.pre")));
+    trigger("mnuModifierListe");
+    auto expectNotice = [&](const QString& file) {
+        dialogs.expect([&, file](const ShownBox& box) -> QString {
+            EXPECT_EQ(box.title, QStringLiteral("Impression"));
+            EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(printsFolder()))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("« ") + file + QStringLiteral(" »")));
+            return QString();
+        });
+    };
+    expectNotice(QStringLiteral("suivelo-1.pdf"));
+    trigger("mnuImprimer");
+    // The guide's printing says the same.
+    trigger("mnuInformations");
+    expectNotice(QStringLiteral("suivelo-2.pdf"));
+    window->helpWindow()->action(QStringLiteral("mnuImprimer"))->trigger();
+
+    // Printed on paper, nothing to say.
+    pim::installServices({nullptr, nullptr, &printer, nullptr, nullptr, nullptr});
+    trigger("mnuImprimer");
+    EXPECT_EQ(printer.documents().size(), 1u);
+
+    // The Fichier menu shows the folder, or says where it is when it cannot be shown.
+    QString opened;
+    window->setFolderOpener([&](const QString& folder) {
+        opened = folder;
+        return true;
+    });
+    trigger("mnuImpressions");
+    EXPECT_EQ(opened, printsFolder());
+    EXPECT_TRUE(QFileInfo(opened).isDir());
+    window->setFolderOpener([](const QString&) { return false; });
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(printsFolder())));
+        return QString();
+    });
+    trigger("mnuImpressions");
+}
