@@ -1040,3 +1040,9 @@ TEST_F(ManagerWindowTest, APrintWithoutPrinterTellsWhereThePdfWentAndTheMenuShow
     });
     trigger("mnuImpressions");
 }
+
+TEST(Installation, TheBeepOfTheManagersRefusalsIsInstalled) {
+    // The manager plays no sound of its own: only the beeps of its refusals ("35 noms maximum!",
+    // "Ecrire un prénom"), a tone at the top of the installation folder.
+    EXPECT_TRUE(pim::test::missingInstalledFiles({QStringLiteral("bip.wav")}).isEmpty());
+}
