@@ -302,10 +302,11 @@ bool printWithNotice(const pim::PrintDocument& doc) {
         if (!before.contains(f))
             added << f;
     if (!added.isEmpty())
-        pim::messageBox(QString::fromUtf8("Aucune imprimante n'est installée : le document a été enregistré dans "
-                                          "le dossier\n« %1 »\nsous le nom « %2 ».\n\nLe menu Fichier, « Ouvrir "
-                                          "le dossier des impressions », vous montre ce dossier.")
-                            .arg(QDir::toNativeSeparators(printsFolder()), added.last()),
+        pim::messageBox(QString::fromUtf8("Aucune imprimante n'est installée : le document a été enregistré\n"
+                                          "sous le nom « %1 »\ndans le dossier « %2 ».\n\n"
+                                          "Pour ouvrir ce dossier : menu Fichier, « Ouvrir le dossier des "
+                                          "impressions ».")
+                            .arg(added.last(), QDir::toNativeSeparators(printsFolder())),
                         QStringLiteral("Impression"), pim::MessageIcon::Information);
     return true;
 }
