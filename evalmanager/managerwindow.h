@@ -131,8 +131,6 @@ private:
     void showCombinedList();
     void showProgramFrame();
     void failWrite(const QString& reason = {});
-    // Tells the teacher where a document printed as a PDF went, when no printer is installed.
-    void printed(const QStringList& before);
     bool evaluation() const { return m_state.kind == DocumentKind::EvaluationFile; }
     void setCaption(const QString& c) { setWindowTitle(c); }
 
