@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "manager.h"
 #include "platform/services.h"
 #include "units.h"
 #include "widgets.h"
@@ -236,7 +237,7 @@ void ManagerHelpWindow::suite() {
 }
 
 void ManagerHelpWindow::print() {
-    pim::services().printer->print(manualDocument());
+    printWithNotice(manualDocument());
 }
 
 void ManagerHelpWindow::quit() {

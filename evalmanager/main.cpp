@@ -1,5 +1,6 @@
 // Suivelo, the evaluation manager: pupil lists and the evaluation files of the activities.
 #include "managerwindow.h"
+#include "questions.h"
 
 #include "appstate.h"
 #include "ecran.h"
@@ -14,6 +15,11 @@ int main(int, char** argv) {
     QApplication application(argc, args);
     pim::setupProgram(QStringLiteral("suivelo"));
     pim::app().program.title = QStringLiteral("Suivelo");
+    // Escape on a Yes/No question cancels it rather than answering No.
+    static suivelo::CancellableQuestions questions(*pim::services().dialogs);
+    pim::Services mine;
+    mine.dialogs = &questions;
+    pim::installServices(mine);
     // The manager's one window, by the same factory the frame opens a menu window with.
     pim::app().makeMenuWindow = [] {
         auto* window = new suivelo::ManagerWindow;

@@ -1,5 +1,7 @@
 #include "manager.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,7 +17,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 using Limits = std::optional<std::pair<int, int>>;
 
-ProgramEntry quantityProgram(const char* caption, const char* ext, const char* title, bool hidden,
+ProgramEntry quantityProgram(const char* caption, const char* ext, const char* title, bool hidden, int maxLevel,
                              QStringList description) {
     ProgramEntry e;
     e.caption = u(caption);
@@ -24,7 +26,7 @@ ProgramEntry quantityProgram(const char* caption, const char* ext, const char* t
     e.hidden = hidden;
     e.levelIsStartingQuantity = true;
     e.addedIsStartingQuantity = true;
-    e.limits = std::pair{2, 9};
+    e.limits = std::pair{2, maxLevel};
     e.description = std::move(description);
     return e;
 }
@@ -43,17 +45,20 @@ ProgramEntry fixedProgram(const char* caption, const char* ext, const char* titl
     return e;
 }
 
+// The level limits checked when the teacher changes a pupil's values take in every level the program
+// itself writes to its file: Pomiro's counting game and Tassino go up to 19, Tablino writes 11 for "all
+// the tables", Perlino plays levels 1 to 22. A value the program writes is never refused here.
 std::vector<ProgramEntry> buildTable() {
     const QStringList quantities{u("Niveau = quantités de 2 à 9")};
     const QStringList kinds{u("Niveau / 1= jeu des couleurs, 2= jeu des formes, 3= formes et couleurs")};
     std::vector<ProgramEntry> t;
-    t.push_back(quantityProgram("Pomiro: Compter", ".pmd", "Pomiro/ Dénombrer", false,
+    t.push_back(quantityProgram("Pomiro: Compter", ".pmd", "Pomiro/ Dénombrer", false, 19,
                                 {u("Niveau = quantités de 2 à 9"),
                                  u("Score maximum = 8 pour niveau<6 et 15 si niveau>5")}));
     t.push_back(quantityProgram("Pomiro: Chiffres dans l'ordre croissant", ".pmc",
-                                "Pomiro: Chiffres/Pomiro: ordre croissant", true, quantities));
+                                "Pomiro: Chiffres/Pomiro: ordre croissant", true, 9, quantities));
     t.push_back(quantityProgram("Pomiro: Chiffres dans le désordre", ".pmx", "Pomiro: Chiffres/Pomiro: désordre",
-                                false, quantities));
+                                false, 9, quantities));
     // Vermeline: created at level 1; a pupil added later starts at the same level.
     t.push_back(fixedProgram("Vermeline", ".vrm", "Vermeline", 1, std::nullopt,
                              {u("Niveau / 1= 4 couleurs de base, 2= 8 couleurs de bases, 3= 8 couleurs pastel"),
@@ -64,7 +69,7 @@ std::vector<ProgramEntry> buildTable() {
                               u("avec en alternance temps d'affichage illimité et limité à 2 secondes"),
                               u("Score maximum = 8")},
                              true));
-    t.push_back(quantityProgram("Grimpeau", ".grm", "Jeu de Grimpeau", false,
+    t.push_back(quantityProgram("Grimpeau", ".grm", "Jeu de Grimpeau", false, 9,
                                 {u("Niveau= quantités de 2 à 9"), u("Score maximum = 8")}));
     t.push_back(fixedProgram("Retorne", ".rto", "Retorne", 1, std::nullopt,
                              {u("Niveau / 1 à 3= jeu des dessins, 4 à 6= jeu des formes, 7 à 9= orientation"),
@@ -75,7 +80,7 @@ std::vector<ProgramEntry> buildTable() {
                              {u("Niveaux/ 1 ou 2= 1 ligne, 3 et 4 = 2 lignes, 5 et 6 = 3 lignes, 7 et 8= 4 lignes, "
                                 "9 et 10= 5 lignes"),
                               u("Pour chaque ligne 2 vitesses sont proposées"), u("Score maximum = 8")}));
-    t.push_back(fixedProgram("Tablino: Les tables de multiplication", ".tbn", "Tablino", 2, std::pair{2, 10},
+    t.push_back(fixedProgram("Tablino: Les tables de multiplication", ".tbn", "Tablino", 2, std::pair{2, 11},
                              {u("Niveaux= table de multiplication proposée; 10 signifie toutes les tables / Pour "
                                 "chaque table 2 temps de réponse sont proposés")}));
     t.push_back(fixedProgram("Kopaline", ".kpl", "Kopaline", 1, std::nullopt, kinds));
@@ -99,7 +104,7 @@ std::vector<ProgramEntry> buildTable() {
                              {u("17 Niveaux : (Pour chaque loto tmps d'affichage du modèle illimité, 4s, 1s)"),
                               u(" 0/2/4 Dessins, 1/3/5 Couleurs, 6/8/10 Formes et Couleurs"),
                               u("7/9/11 Pavages, 12/14/16 Flèches, 13/15/17 Nombres")}));
-    t.push_back(fixedProgram("Perlino", ".prl", "Perlino", 1, std::pair{2, 12},
+    t.push_back(fixedProgram("Perlino", ".prl", "Perlino", 1, std::pair{1, 22},
                              {u("22 Niveaux : (1 à 10 : 1 dé avec progression de 2 à 6 / Niveau 11 et +, 2 dés "
                                 "de 6)"),
                               u("Niveaux 1 à 5 et 11 à 16 dé(s) avec constellations"),
@@ -111,7 +116,7 @@ std::vector<ProgramEntry> buildTable() {
                               u("Niv 5 et 6 = Décoder un parcours (codé avec des dessins / des flèches)"),
                               u("Niveau 7 = parcours dicté"), u("Niv 8 = Coder un parcours imposé"),
                               u("Niv 9, 10 et 11 = Coder un parcours libre (Petit / Moyen / Grand)")}));
-    t.push_back(quantityProgram("Tassino", ".tas", "Tassino", false,
+    t.push_back(quantityProgram("Tassino", ".tas", "Tassino", false, 19,
                                 {u("Le niveaux indique la quantité maximale travaillée"),
                                  u("La quantité est d'abord dictée puis affichée"),
                                  u("Le passage au niveau supérieur se fait après réussite des 2 exercices.")}));
@@ -155,16 +160,6 @@ std::optional<QString> levelLimitMessage(int index, double level) {
     return QStringLiteral("Niveau mini: %1\nNiveau maxi: %2").arg(p.limits->first).arg(p.limits->second);
 }
 
-std::vector<int> createAllOrder() {
-    // The counter starts after index 0 at 1 and is raised before each further file: 2, 3, … 19.
-    std::vector<int> order{0};
-    for (int counter = 1; counter < kProgramCount - 1;) {
-        ++counter;
-        order.push_back(counter);
-    }
-    return order;
-}
-
 double leadingNumber(const QString& text) {
     static const QRegularExpression number(
         QStringLiteral("^[ \\t]*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
@@ -186,21 +181,40 @@ QString frenchDateTime(const QDateTime& when) {
            QLatin1Char(')');
 }
 
-ManagerReadResult readManagerEvaluationFile(const QString& path) {
-    ManagerReadResult out;
+QByteArray contentDigest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+namespace {
+// The bytes of a file for the manager's readers: the error number shown to the teacher and the reason
+// when it cannot be read.
+std::optional<QByteArray> readForManager(const QString& path, int* errorNumber, QString* error) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        out.errorNumber = 53;   // file not found
-        out.error = QStringLiteral("Fichier introuvable");
-        return out;
+        *errorNumber = 53;   // file not found
+        *error = QStringLiteral("Fichier introuvable");
+        return std::nullopt;
     }
     if (info.isDir()) {
-        out.errorNumber = 75;   // path or file access error
-        out.error = QString::fromUtf8("« %1 » est un dossier, pas un fichier.").arg(info.fileName());
-        return out;
+        *errorNumber = 75;   // path or file access error
+        *error = QString::fromUtf8("« %1 » est un dossier, pas un fichier.").arg(info.fileName());
+        return std::nullopt;
     }
-    // The manager has no record limit of its own: its 35-name limit applies to adding only.
-    const pim::EvalReadResult r = pim::readEvaluationFile(path, 100000);
+    const auto bytes = pim::readSmallFile(path, error);
+    if (!bytes)
+        *errorNumber = 70;   // the file cannot be read
+    return bytes;
+}
+}  // namespace
+
+ManagerReadResult readManagerEvaluationFile(const QString& path) {
+    ManagerReadResult out;
+    const auto bytes = readForManager(path, &out.errorNumber, &out.error);
+    if (!bytes)
+        return out;
+    // The manager has no record limit of its own: it opens a longer file so that the teacher can make
+    // it short enough for the activity again.
+    const pim::EvalReadResult r = pim::parseEvaluationFile(*bytes, 100000);
     if (!r.ok) {
         out.errorNumber = 62;   // the file's content cannot be read as records
         out.error = r.error;
@@ -214,8 +228,87 @@ ManagerReadResult readManagerEvaluationFile(const QString& path) {
         kept.successes = std::clamp(std::trunc(kept.successes), -32768.0, 32767.0);
         out.records.push_back(std::move(kept));
     }
+    out.digest = contentDigest(*bytes);
     out.ok = true;
     return out;
+}
+
+PupilListReadResult readManagerPupilList(const QString& path) {
+    PupilListReadResult out;
+    int errorNumber = 0;
+    const auto bytes = readForManager(path, &errorNumber, &out.error);
+    if (!bytes)
+        return out;
+    const auto names = pim::parsePupilList(*bytes, &out.error);
+    if (!names)
+        return out;
+    out.names = *names;
+    out.digest = contentDigest(*bytes);
+    out.ok = true;
+    return out;
+}
+
+bool FileMark::isFor(const QString& other) const {
+    return !path.isEmpty() && !other.isEmpty() &&
+           QFileInfo(path).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
+}
+
+SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mark,
+                         const std::function<bool(QString* error)>& write, int waitMs) {
+    SaveResult out;
+    pim::ClassFileLock lock(path);
+    // Only a lock held by another program stops the save. Where no lock file can be made at all (a
+    // read-only folder, a folder gone) the save goes on without one, and the write itself says why it
+    // cannot be done.
+    if (!lock.lock(waitMs) && lock.error() == QLockFile::LockFailedError) {
+        out.error = QString::fromUtf8("Ce fichier est en cours d'enregistrement par un jeu ou un autre poste. "
+                                      "Réessayez dans un instant.");
+        return out;
+    }
+    if (mark && mark->isFor(path) && QFileInfo::exists(path)) {
+        QString error;
+        const auto now = pim::readSmallFile(path, &error);
+        if (!now) {
+            out.error = error;
+            return out;
+        }
+        if (contentDigest(*now) != mark->digest) {
+            out.outcome = SaveResult::ChangedOnDisk;
+            return out;
+        }
+    }
+    if (!write(&out.error))
+        return out;
+    // The fingerprint of what is on disk now, read back while the lock is still held.
+    QString error;
+    if (const auto written = pim::readSmallFile(path, &error))
+        out.digest = contentDigest(*written);
+    out.outcome = SaveResult::Saved;
+    return out;
+}
+
+QString printsFolder() { return pim::userPimeloFolder() + QStringLiteral("/impressions"); }
+
+QStringList printedFiles() {
+    return QDir(printsFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+bool printWithNotice(const pim::PrintDocument& doc) {
+    const QStringList before = printedFiles();
+    if (!pim::services().printer->print(doc))
+        return false;
+    QStringList added;
+    for (const QString& f : printedFiles())
+        if (!before.contains(f))
+            added << f;
+    if (!added.isEmpty())
+        pim::messageBox(QString::fromUtf8("Aucune imprimante n'est installée : le document a été enregistré\n"
+                                          "sous le nom « %1 »\ndans le dossier « %2 ».\n\n"
+                                          "Pour ouvrir ce dossier : menu Fichier, « Ouvrir le dossier des "
+                                          "impressions ».")
+                            .arg(added.last(), QDir::toNativeSeparators(printsFolder())),
+                        QStringLiteral("Impression"), pim::MessageIcon::Information);
+    return true;
 }
 
 QString listRule() { return QStringLiteral("     ----------------------------"); }

@@ -1,15 +1,17 @@
 // The evaluation manager's own rules, without widgets: the table of the programs whose evaluation
-// files it makes, the levels it gives and checks, the order of "create all", the reading of its files
-// and the printed pupil list and evaluation sheet.
+// files it makes, the levels it gives and checks, the reading and guarded writing of its files, and the
+// printed pupil list and evaluation sheet.
 #pragma once
 
 #include "evaluation_files.h"
+#include "filelock.h"
 #include "platform/services.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,7 +32,8 @@ struct ProgramEntry {
 };
 
 constexpr int kProgramCount = 20;
-constexpr int kMaxNames = 35;
+constexpr int kMaxNames = 35;               // names the window lets the teacher add
+constexpr int kActivityMaxRecords = 36;     // records an activity can read from its file
 constexpr int kListNamesPerPage = 26;
 constexpr int kSheetRecordsPerPage = 23;
 
@@ -45,9 +48,6 @@ int addedPupilLevel(int index, int startingQuantity);
 // two lines), or nothing when the level is accepted.
 std::optional<QString> levelLimitMessage(int index, double level);
 
-// The program indices written by "create all", in order: 0, 2, 3, 4, … 19 (index 1 is never written).
-std::vector<int> createAllOrder();
-
 // A text taken as a number by its leading numeric part ("12abc" is 12; 0 when there is none).
 double leadingNumber(const QString& text);
 
@@ -55,15 +55,58 @@ double leadingNumber(const QString& text);
 QString frenchDate(const QDate& date);
 QString frenchDateTime(const QDateTime& when);
 
+// The fingerprint of a file's content, to tell later whether the file changed since it was read.
+QByteArray contentDigest(const QByteArray& bytes);
+
 // The manager's reading of an evaluation file: every record of five values, those with an empty name
-// dropped. On failure, the error number shown to the teacher and a French reason.
+// dropped, and the fingerprint of the bytes read. On failure, the error number shown to the teacher and
+// a French reason.
 struct ManagerReadResult {
     bool ok = false;
     std::vector<pim::EvalRecord> records;
+    QByteArray digest;
     int errorNumber = 0;
     QString error;
 };
 ManagerReadResult readManagerEvaluationFile(const QString& path);
+
+// The manager's reading of a pupil list: the names, empty values skipped, and the fingerprint.
+struct PupilListReadResult {
+    bool ok = false;
+    QStringList names;
+    QByteArray digest;
+    QString error;
+};
+PupilListReadResult readManagerPupilList(const QString& path);
+
+// What the manager knows of the file it has open: where it is and what it held when the manager last
+// read or wrote it.
+struct FileMark {
+    QString path;
+    QByteArray digest;
+    bool isFor(const QString& other) const;
+};
+
+// Saving a class file. Several computers share the class folder and the games rewrite the file after
+// every tracked game, so a save takes the lock beside the file that the games take too, and a file the
+// manager read (mark) is written only while it still holds what the manager read: a file changed on disk
+// since is never overwritten without the teacher knowing.
+struct SaveResult {
+    enum Outcome { Saved, ChangedOnDisk, Failed } outcome = Failed;
+    QString error;        // Failed: why, in French
+    QByteArray digest;    // Saved: the fingerprint of the file as written
+};
+// write does the writing itself (returning false with a French reason); it runs under the lock. A lock
+// another program holds longer than waitMs fails the save.
+SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mark,
+                         const std::function<bool(QString* error)>& write, int waitMs = pim::ClassFileLock::kWaitMs);
+
+// The folder where documents go as PDF files when no printer is installed, and the PDF files in it.
+QString printsFolder();
+QStringList printedFiles();
+// Prints a document; when it went to a PDF file because no printer is installed, tells the teacher
+// where to find it. False when nothing could be printed (the printer has said why).
+bool printWithNotice(const pim::PrintDocument& doc);
 
 // The printed pupil list: pages of 26 names, "Page 1/2", "Page 2/2"…
 pim::PrintDocument pupilListDocument(const QStringList& names, const QString& fileName, const QDate& date);

@@ -2,14 +2,19 @@
 
 #include "appstate.h"
 #include "ecran.h"
+#include "filenames.h"
 #include "helpwindow.h"
+#include "menukeys.h"
 #include "units.h"
 #include "widgets.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 
 namespace suivelo {
 
@@ -24,16 +29,12 @@ const QString kPupilExtension = QStringLiteral(".pre");
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// A file dialog left on its pattern ("*.pre") or cancelled gives no file to read or write.
-bool noFileChosen(const QString& chosen) {
-    return chosen.isEmpty() || chosen.contains(QLatin1Char('*')) || chosen.contains(QLatin1Char('?'));
-}
-
 void fileNotFound() {
     pim::messageBox(QStringLiteral("Fichier introuvable"), QStringLiteral("Ouvrir"));
 }
 
-QString numberText(double v) { return pim::formatNumber(v); }
+// The width of a value column of the list, in design units.
+constexpr int kValueColumn = 1050;
 
 }  // namespace
 
@@ -41,12 +42,14 @@ ManagerWindow::ManagerWindow(QWidget* parent) : pim::ShellWindow(parent) {
     setObjectName(QStringLiteral("ManagerWindow"));
     setWindowTitle(QStringLiteral("Bonjour! Faites un choix dans les menus. Merci"));
     setClientBackground(QColor(0, 128, 128));
+    m_openFolder = [](const QString& folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
     buildControls();
     buildMenus();
 }
 
 void ManagerWindow::buildControls() {
     QWidget* c = client();
+    new MenuKeysFirst(this);
     const QStringList labels{QStringLiteral("Prénom:"), QStringLiteral("Niveau"), QStringLiteral("Score"),
                              QStringLiteral("NB Passages"), QStringLiteral("NB Réussites")};
     const QColor lightYellow(255, 255, 192);
@@ -80,28 +83,38 @@ void ManagerWindow::buildControls() {
     }
     connect(m_txt[0], &QLineEdit::textChanged, this, [this] { nameChanged(); });
 
-    for (int i = 0; i < 5; ++i) {
-        auto* lst = new QListWidget(c);
-        lst->setObjectName(QStringLiteral("lstmots(%1)").arg(i));
-        lst->setSelectionMode(QAbstractItemView::SingleSelection);
-        QFont f = lst->font();
-        f.setPointSizeF(9.75);
-        lst->setFont(f);
-        if (i == 0)
-            place(lst, 600, 1380, 3600, 6600);
-        else
-            place(lst, 4440 + (i - 1) * 1500, 1380, 1200, 1500);
-        lst->hide();
-        m_lst[size_t(i)] = lst;
-    }
-    connect(m_lst[0], &QListWidget::itemClicked, this, [this] { select(); });
+    // The pupils, one row each: the first name, and for an evaluation file its four values in columns.
+    m_model = new RecordModel(this);
+    m_list = new QTableView(c);
+    m_list->setObjectName(QStringLiteral("lstmots"));
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false);
+    m_list->setShowGrid(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->setWordWrap(false);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont listFont = m_list->font();
+    listFont.setPointSizeF(9.75);
+    m_list->setFont(listFont);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 4);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setSectionsClickable(false);
+    m_list->hide();
+    placeList(false);
+    connect(m_list, &QTableView::clicked, this, [this] { select(); });
     // A click or the arrow keys select an entry. The list taking the focus (Tab) only marks a current
     // entry without selecting it: that is no choice of the teacher's.
-    connect(m_lst[0], &QListWidget::itemSelectionChanged, this, [this] {
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_updating)
             select();
     });
-    connect(m_lst[0], &QListWidget::itemDoubleClicked, this, [this] { modify(); });
+    connect(m_list, &QTableView::doubleClicked, this, [this] { modify(); });
 
     auto button = [&](const QString& caption, const QString& name, int top, int height) {
         auto* b = new QPushButton(caption, c);
@@ -136,7 +149,7 @@ void ManagerWindow::buildControls() {
     m_heading = new QLabel(QStringLiteral("Prénoms      Niveau /Score /Nb de passage au jeu/nb de réussites"), c);
     m_heading->setObjectName(QStringLiteral("lblEntete"));
     pim::styleLabel(m_heading, Qt::white, Qt::blue, QStringLiteral("MS Sans Serif"), 9.75, true);
-    place(m_heading, 600, 1080, 8000, 300);
+    place(m_heading, 600, 1020, 8040, 300);
     m_heading->hide();
 
     // The program list: one option per program, the visible ones in two columns.
@@ -178,6 +191,8 @@ void ManagerWindow::buildMenus() {
                            [this] { save(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
     m_menuPrint = addAction(fichier, QStringLiteral("&Imprimer"), QStringLiteral("mnuImprimer"), [this] { print(); },
                             QKeySequence(Qt::CTRL | Qt::Key_I));
+    addAction(fichier, QStringLiteral("Ouvrir le &dossier des impressions"), QStringLiteral("mnuImpressions"),
+              [this] { openPrintsFolder(); });
     addAction(fichier, QStringLiteral("Eff&acer toute votre liste"), QStringLiteral("mnuEffacer"),
               [this] { eraseAll(); });
     fichier->addSeparator();
@@ -222,10 +237,6 @@ void ManagerWindow::buildMenus() {
 // ---- Load, reset and the editing controls ----
 
 void ManagerWindow::load() {
-    QString dir = pim::app().installDir;
-    while (dir.size() > 1 && (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\'))))
-        dir.chop(1);
-    m_state.installPath = dir;
     reset();
     m_menuSave->setEnabled(false);
 }
@@ -236,13 +247,14 @@ void ManagerWindow::reset() {
     m_state.workSaved = true;
     m_state.modifying = false;
     m_state.editedEvalPath.clear();
+    m_state.mark.reset();
     m_txt[0]->clear();
     m_txt[0]->setEnabled(false);
     m_txt[0]->hide();
     for (QPushButton* b : {m_modifier, m_valider, m_ajouter, m_supprimer, m_enregistrer})
         b->hide();
     m_lbl[0]->hide();
-    m_lst[0]->hide();
+    m_list->hide();
     m_countLabel->hide();
     m_count->hide();
     for (int i = 1; i <= 4; ++i) {
@@ -250,16 +262,34 @@ void ManagerWindow::reset() {
         m_txt[size_t(i)]->clear();
         m_txt[size_t(i)]->setEnabled(false);
         m_txt[size_t(i)]->hide();
-        m_lst[size_t(i)]->clear();
     }
     m_menuPrint->setEnabled(false);
-    // Nothing to save once the lists are put away.
+    // Nothing to save once the list is put away.
     m_menuSave->setEnabled(false);
-    place(m_lst[0], 600, 1380, 3600, 6600);
+    m_model->clear();
+    m_model->setValuesShown(false);
+    placeList(false);
     m_count->clear();
-    m_lst[0]->clear();
     m_heading->hide();
     m_updating = false;
+}
+
+void ManagerWindow::placeList(bool wide) {
+    QHeaderView* header = m_list->horizontalHeader();
+    if (!wide) {
+        // A pupil list: the names alone, at the list's design size.
+        place(m_list, 600, 1380, 3600, 6600);
+        header->hide();
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        return;
+    }
+    // An evaluation file: the names and their four values in columns, as far as the buttons.
+    place(m_list, 600, 1380, 8040, 6600);
+    header->show();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(RecordModel::Name, QHeaderView::Stretch);
+    for (int c = RecordModel::Level; c < RecordModel::ColumnCount; ++c)
+        header->resizeSection(c, pim::px(kValueColumn));
 }
 
 void ManagerWindow::showEditingControls() {
@@ -273,14 +303,15 @@ void ManagerWindow::showEditingControls() {
     m_lbl[0]->show();
     m_txt[0]->setEnabled(true);
     m_txt[0]->show();
-    m_lst[0]->show();
+    m_model->setValuesShown(evaluation());
+    placeList(evaluation());
+    m_list->show();
     m_countLabel->show();
     m_count->show();
     for (int i = 1; i <= 4; ++i) {
         m_lbl[size_t(i)]->setVisible(evaluation());
         m_txt[size_t(i)]->setEnabled(evaluation());
         m_txt[size_t(i)]->setVisible(evaluation());
-        m_lst[size_t(i)]->hide();
     }
     updateCount();
     m_txt[0]->setFocus();
@@ -292,7 +323,7 @@ void ManagerWindow::nameChanged() {
 }
 
 void ManagerWindow::updateCount() {
-    m_count->setText(QString::number(m_lst[0]->count()));
+    m_count->setText(QString::number(m_model->count()));
 }
 
 // ---- Pupil lists ----
@@ -304,8 +335,6 @@ void ManagerWindow::createList() {
     m_frame->hide();
     reset();
     m_menuPrint->setEnabled(false);
-    m_lst[0]->clear();
-    m_state.loaded.clear();
     setCaption(QStringLiteral("Vous pouvez créer votre nouvelle liste de prénoms"));
     m_txt[0]->setEnabled(true);
     showEditingControls();
@@ -318,59 +347,69 @@ void ManagerWindow::openList() {
     m_state.step = CreationStep::None;
     m_state.viewing = false;
     m_state.evalPath.clear();
-    prepareDialog();
-    m_lst[0]->clear();
-    const QString chosen =
-        pim::services().dialogs->openFile(dialogRequest(QStringLiteral("Ouvrir une liste de prénoms")));
-    readPupilList(chosen);
-    if (m_state.openFailed) {
-        m_state.openFailed = false;
-        reset();
-        return;
-    }
-    showEditingControls();
+    const pim::FileRequest request = prepareDialog(QStringLiteral("Ouvrir une liste de prénoms"));
+    const QString chosen = pim::services().dialogs->openFile(request);
+    if (loadPupilList(pim::chosenFile(chosen, kPupilExtension)))
+        showEditingControls();
 }
 
-bool ManagerWindow::readPupilList(const QString& chosen) {
-    auto fail = [this] {
+bool ManagerWindow::loadPupilList(const std::optional<QString>& path) {
+    const PupilListReadResult r = path ? readManagerPupilList(*path) : PupilListReadResult{};
+    if (!r.ok) {
         fileNotFound();
         setCaption(QString());
         reset();
-        m_state.openFailed = true;
         return false;
-    };
-    if (noFileChosen(chosen))
-        return fail();
-    const QString path = pim::forceExtension(chosen, kPupilExtension);
-    const auto names = pim::readPupilList(pim::existingCaseVariant(path));
-    if (!names)
-        return fail();
-    m_state.pupilListPath = pim::existingCaseVariant(path);
-    m_state.dialogFileName = native(m_state.pupilListPath);
-    m_updating = true;
-    m_lst[0]->clear();
-    m_state.loaded.clear();
-    for (const QString& name : *names) {
-        m_lst[0]->addItem(name);
-        pim::EvalRecord r;
-        r.name = name;
-        m_state.loaded.push_back(r);
     }
+    const bool choosing = m_state.step == CreationStep::Choosing;
+    if (choosing && r.names.size() > kActivityMaxRecords) {
+        // The activities could not read the files made from it: none is made.
+        pim::messageBox(QString::fromUtf8("Cette liste compte %1 prénoms : une activité ne peut pas suivre plus de "
+                                          "%2 élèves. Aucun fichier d'évaluation ne peut être créé à partir de "
+                                          "cette liste.\n\nRetirez des prénoms de la liste (menu Gestion des "
+                                          "listes de prénoms), ou partagez-la en deux, puis recommencez.")
+                            .arg(r.names.size())
+                            .arg(kActivityMaxRecords),
+                        QStringLiteral("Création d'un fichier évaluation."), MessageIcon::Warning);
+        setCaption(QString());
+        reset();
+        return false;
+    }
+    m_state.pupilListPath = *path;
+    m_state.dialogFileName = native(*path);
+    m_state.mark = FileMark{*path, r.digest};
+    std::vector<Entry> entries;
+    for (const QString& name : r.names)
+        entries.push_back(Entry{name, {}});
+    m_updating = true;
+    m_model->setValuesShown(false);
+    m_model->setEntries(std::move(entries));
     m_updating = false;
     updateCount();
-    if (m_state.step == CreationStep::Choosing)
+    if (choosing)
         setCaption(QStringLiteral("Choisir le logiciel concerné"));
     else
-        setCaption(QStringLiteral("Vous pouvez modifier votre liste de prénoms: ") + native(m_state.pupilListPath));
+        setCaption(QStringLiteral("Vous pouvez modifier votre liste de prénoms: ") + native(*path));
+    if (!choosing && r.names.size() > kActivityMaxRecords)
+        pim::messageBox(QString::fromUtf8("Cette liste compte %1 prénoms : une activité ne peut pas suivre plus de "
+                                          "%2 élèves. Retirez des prénoms, ou partagez la liste en deux, avant "
+                                          "d'en créer les fichiers d'évaluation.")
+                            .arg(r.names.size())
+                            .arg(kActivityMaxRecords),
+                        QStringLiteral("Attention"), MessageIcon::Warning);
     return true;
 }
 
 // ---- Editing ----
 
 int ManagerWindow::selectedRow() const {
-    const int row = m_lst[0]->currentRow();
-    QListWidgetItem* item = m_lst[0]->item(row);
-    return item && item->isSelected() ? row : -1;
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ManagerWindow::clearSelection() {
+    m_list->clearSelection();
+    m_list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ManagerWindow::select() {
@@ -390,7 +429,7 @@ void ManagerWindow::add() {
     const QString name = m_txt[0]->text();
     if (name.isEmpty())
         return;
-    if (m_lst[0]->count() >= kMaxNames) {
+    if (m_model->count() >= kMaxNames) {
         pim::Beep(1);
         pim::messageBox(QStringLiteral("35 noms maximum!"), QStringLiteral("Fichier complet"), MessageIcon::Information);
         m_txt[0]->clear();
@@ -403,24 +442,13 @@ void ManagerWindow::add() {
         m_txt[0]->setFocus();
         return;
     }
+    Entry entry{name, {}};
+    if (evaluation())
+        entry.values = {pim::formatNumber(addedPupilLevel(m_state.programIndex, m_state.startingQuantity)),
+                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     m_updating = true;
-    m_lst[0]->addItem(name);
-    pim::EvalRecord record;
-    record.name = name;
-    if (evaluation()) {
-        record.level = addedPupilLevel(m_state.programIndex, m_state.startingQuantity);
-        const std::array<double, 4> values{record.level, 0, 0, 0};
-        for (int i = 1; i <= 4; ++i) {
-            m_txt[size_t(i)]->setText(numberText(values[size_t(i - 1)]));
-            QString v = m_txt[size_t(i)]->text();
-            if (v.isEmpty())
-                v = QStringLiteral("0");
-            m_lst[size_t(i)]->addItem(v);
-        }
-    }
+    m_model->append(entry);
     m_updating = false;
-    m_state.loaded.resize(size_t(m_lst[0]->count()));
-    m_state.loaded.back() = record;
     for (QLineEdit* t : m_txt)
         t->clear();
     m_txt[0]->setFocus();
@@ -430,20 +458,13 @@ void ManagerWindow::add() {
 
 void ManagerWindow::remove() {
     const int row = selectedRow();
-    if (row < 0 || row >= m_lst[0]->count()) {
+    if (row < 0 || row >= m_model->count()) {
         pim::Beep(1);
     } else {
         m_updating = true;
-        delete m_lst[0]->takeItem(row);
-        if (evaluation())
-            for (int i = 1; i <= 4; ++i)
-                if (row < m_lst[size_t(i)]->count())
-                    delete m_lst[size_t(i)]->takeItem(row);
-        if (size_t(row) < m_state.loaded.size())
-            m_state.loaded.erase(m_state.loaded.begin() + row);
+        m_model->removeEntry(row);
         // The removed entry leaves no entry selected.
-        m_lst[0]->setCurrentRow(-1);
-        m_lst[0]->clearSelection();
+        clearSelection();
         m_updating = false;
         updateCount();
     }
@@ -467,12 +488,11 @@ void ManagerWindow::modify() {
     m_modifier->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_valider->setEnabled(true);
-    m_txt[0]->setText(m_lst[0]->item(row)->text());
+    const Entry& e = m_model->entry(row);
+    m_txt[0]->setText(e.name);
     if (evaluation())
-        for (int i = 1; i <= 4; ++i) {
-            QListWidgetItem* it = m_lst[size_t(i)]->item(row);
-            m_txt[size_t(i)]->setText(it ? it->text() : QString());
-        }
+        for (int i = 1; i <= 4; ++i)
+            m_txt[size_t(i)]->setText(e.values[size_t(i - 1)]);
     m_txt[0]->setFocus();
 }
 
@@ -480,7 +500,7 @@ void ManagerWindow::validate() {
     int row = selectedRow();
     if (row < 0)
         row = m_state.modifyPosition;
-    if (row < 0 || row >= m_lst[0]->count()) {
+    if (row < 0 || row >= m_model->count()) {
         pim::Beep(1);
         return;
     }
@@ -495,6 +515,8 @@ void ManagerWindow::validate() {
     const QString reason = pim::unstorableReason(name);
     if (!reason.isEmpty())
         return refuse(m_txt[0], reason);
+    Entry entry = m_model->entry(row);
+    entry.name = name;
     if (evaluation()) {
         const QStringList missing{QStringLiteral("Indiquer le niveau"), QStringLiteral("Indiquer le score"),
                                   QStringLiteral("Indiquer le nombre de passages"),
@@ -504,16 +526,11 @@ void ManagerWindow::validate() {
                 return refuse(m_txt[size_t(i)], missing[i - 1]);
         if (const auto limit = levelLimitMessage(m_state.programIndex, leadingNumber(m_txt[1]->text())))
             return refuse(m_txt[1], *limit);
+        for (int i = 1; i <= 4; ++i)
+            entry.values[size_t(i - 1)] = m_txt[size_t(i)]->text();
     }
     m_updating = true;
-    m_lst[0]->item(row)->setText(name);
-    if (evaluation())
-        for (int i = 1; i <= 4; ++i) {
-            QListWidget* l = m_lst[size_t(i)];
-            while (l->count() <= row)
-                l->addItem(QStringLiteral("0"));
-            l->item(row)->setText(m_txt[size_t(i)]->text());
-        }
+    m_model->setEntry(row, entry);
     m_updating = false;
     m_valider->setEnabled(false);
     m_enregistrer->setEnabled(true);
@@ -530,13 +547,9 @@ void ManagerWindow::eraseAll() {
                         QStringLiteral("ATTENTION!"), MessageIcon::Question, MessageButtons::YesNo,
                         MessageAnswer::No) != MessageAnswer::Yes)
         return;
+    const bool hadEntries = m_model->count() > 0;
     m_updating = true;
-    const bool hadEntries = m_lst[0]->count() > 0;
-    m_lst[0]->clear();
-    if (evaluation())
-        for (int i = 1; i <= 4; ++i)
-            m_lst[size_t(i)]->clear();
-    m_state.loaded.clear();
+    m_model->clear();
     m_updating = false;
     m_supprimer->setEnabled(false);
     // A modification in progress has no entry left to write back to: it ends here, so that names
@@ -558,35 +571,33 @@ void ManagerWindow::eraseAll() {
 
 // ---- Dialogs, saving and printing ----
 
-void ManagerWindow::prepareDialog() {
+QString ManagerWindow::dialogExtension() const {
+    if (!evaluation() || m_state.step == CreationStep::Choosing)
+        return kPupilExtension;
+    return program(m_state.programIndex).extension;
+}
+
+pim::FileRequest ManagerWindow::prepareDialog(const QString& title) {
     const bool choosingList = m_state.step == CreationStep::Choosing;
     if (!choosingList)
         m_menuPrint->setEnabled(true);
     m_state.evalPath = m_state.baseFileName;
-    if (!evaluation() || choosingList) {
-        m_dialogExtension = kPupilExtension;
-        m_dialogFilter = QStringLiteral("Fichiers *.pre|*.pre");
-        m_dialogFileName = QStringLiteral("*.pre");
-    } else {
-        const QString ext = program(m_state.programIndex).extension;
-        m_dialogExtension = ext;
-        m_dialogFilter = QStringLiteral("Fichiers *") + ext + QStringLiteral("|*") + ext;
-        m_dialogFileName = m_state.baseFileName.isEmpty() ? QLatin1Char('*') + ext : m_state.baseFileName;
-    }
-}
-
-pim::FileRequest ManagerWindow::dialogRequest(const QString& title) const {
+    const QString ext = dialogExtension();
     pim::FileRequest r;
     r.title = title;
     r.folder = pim::defaultDataFolder();
-    r.fileName = m_dialogFileName;
-    r.filter = m_dialogFilter;
-    r.defaultExtension = m_dialogExtension;
+    r.defaultExtension = ext;
+    r.filter = QStringLiteral("Fichiers *") + ext + QStringLiteral("|*") + ext;
+    r.fileName = ext == kPupilExtension || m_state.baseFileName.isEmpty() ? QLatin1Char('*') + ext
+                                                                         : m_state.baseFileName;
     return r;
 }
 
-void ManagerWindow::failWrite() {
-    pim::messageBox(QStringLiteral("L'enregistrement n'a pu s'effectuer"), QStringLiteral("Erreur"));
+void ManagerWindow::failWrite(const QString& reason) {
+    QString text = QStringLiteral("L'enregistrement n'a pu s'effectuer");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    pim::messageBox(text, QStringLiteral("Erreur"));
 }
 
 bool ManagerWindow::save() {
@@ -598,101 +609,123 @@ bool ManagerWindow::save() {
         m_txt[0]->setFocus();
         return false;
     }
-    prepareDialog();
     if (!evaluation()) {
         const QString chosen =
-            pim::services().dialogs->saveFile(dialogRequest(QStringLiteral("Enregistrer votre liste de prénoms")));
-        if (noFileChosen(chosen)) {
-            failWrite();
-            return false;
-        }
-        const QString path = pim::existingCaseVariant(pim::forceExtension(chosen, kPupilExtension));
-        QStringList names;
-        for (int i = 0; i < m_lst[0]->count(); ++i)
-            names << m_lst[0]->item(i)->text();
-        if (!pim::writePupilList(path, names)) {
-            failWrite();
-            return false;
-        }
-        m_state.pupilListPath = path;
-        m_state.dialogFileName = native(path);
-        m_state.workSaved = true;
-        setCaption(QStringLiteral("Vous pouvez modifier votre liste de prénoms: ") + native(path));
-        return true;
+            pim::services().dialogs->saveFile(prepareDialog(QStringLiteral("Enregistrer votre liste de prénoms")));
+        return writePupilList(pim::chosenFile(chosen, kPupilExtension));
     }
+    pim::FileRequest request =
+        prepareDialog(QStringLiteral("Enregistrer votre fichier d'évaluation: ") + program(m_state.programIndex).sheetTitle);
     // The file being modified is offered under its own name, so that confirming the dialog writes it
     // back rather than over the file of the name given at the last creation.
     if (!m_state.editedEvalPath.isEmpty())
-        m_dialogFileName = native(m_state.editedEvalPath);
-    const QString chosen = pim::services().dialogs->saveFile(dialogRequest(
-        QStringLiteral("Enregistrer votre fichier d'évaluation: ") + program(m_state.programIndex).sheetTitle));
-    if (!writeEvaluation(chosen, false))
+        request.fileName = native(m_state.editedEvalPath);
+    const QString chosen = pim::services().dialogs->saveFile(request);
+    if (!writeEvaluation(pim::chosenFile(chosen, dialogExtension()), false))
         return false;
     m_state.editedEvalPath = m_state.evalPath;
     setCaption(QStringLiteral("Vous pouvez modifier votre fichier d'évaluation: ") + native(m_state.evalPath));
     return true;
 }
 
-bool ManagerWindow::writeEvaluation(const QString& chosen, bool creation) {
-    if (noFileChosen(chosen)) {
+bool ManagerWindow::writePupilList(const std::optional<QString>& path) {
+    if (!path) {
         failWrite();
         return false;
     }
-    const QString path =
-        pim::existingCaseVariant(pim::forceExtension(chosen, program(m_state.programIndex).extension));
+    const QStringList names = m_model->names();
+    if (!writeGuarded(*path, [&](QString* error) { return pim::writePupilList(*path, names, error); }, nullptr))
+        return false;
+    m_state.pupilListPath = *path;
+    m_state.dialogFileName = native(*path);
+    m_state.workSaved = true;
+    setCaption(QStringLiteral("Vous pouvez modifier votre liste de prénoms: ") + native(*path));
+    return true;
+}
+
+bool ManagerWindow::writeEvaluation(const std::optional<QString>& path, bool creation, QString* whyNot) {
+    auto fail = [&](const QString& reason) {
+        if (whyNot)
+            *whyNot = reason;
+        else
+            failWrite(reason);
+        return false;
+    };
+    if (!path)
+        return fail(whyNot ? QString::fromUtf8("Aucun nom de fichier n'a été choisi.") : QString());
     std::vector<pim::EvalRecord> records;
-    for (int row = 0; row < m_lst[0]->count(); ++row) {
-        if (creation) {
-            pim::EvalRecord r;
-            r.name = m_lst[0]->item(row)->text();
-            r.level = initialLevel(m_state.programIndex, m_state.startingQuantity);
-            records.push_back(r);
-        } else {
-            records.push_back(recordAt(row));
-        }
+    if (creation) {
+        for (const QString& name : m_model->names())
+            records.push_back({name, double(initialLevel(m_state.programIndex, m_state.startingQuantity)), 0, 0, 0});
+    } else {
+        records = m_model->records();
     }
-    if (!pim::writeEvaluationFile(path, records)) {
-        failWrite();
+    // A file an activity could not read is never made.
+    if (records.size() > size_t(kActivityMaxRecords))
+        return fail(QString::fromUtf8("Ce fichier compterait %1 élèves : une activité ne peut pas en lire plus de %2. "
+                                      "Retirez des élèves avant d'enregistrer.")
+                        .arg(records.size())
+                        .arg(kActivityMaxRecords));
+    if (!writeGuarded(*path, [&](QString* error) { return pim::writeEvaluationFile(*path, records, error); }, whyNot))
         return false;
-    }
-    m_state.evalPath = path;
-    m_state.dialogFileName = native(path);
+    m_state.evalPath = *path;
+    m_state.dialogFileName = native(*path);
     m_state.workSaved = true;
     return true;
 }
 
-pim::EvalRecord ManagerWindow::recordAt(int row) const {
-    auto value = [&](int list) {
-        QListWidgetItem* it = m_lst[size_t(list)]->item(row);
-        return it ? leadingNumber(it->text()) : 0.0;
-    };
-    pim::EvalRecord r;
-    r.name = m_lst[0]->item(row)->text();
-    r.level = value(1);
-    r.score = value(2);
-    r.passages = value(3);
-    r.successes = value(4);
-    return r;
-}
-
-void ManagerWindow::refreshLoadedFromWindow() {
-    m_state.loaded.clear();
-    for (int row = 0; row < m_lst[0]->count(); ++row)
-        m_state.loaded.push_back(recordAt(row));
+bool ManagerWindow::writeGuarded(const QString& path, const std::function<bool(QString*)>& write, QString* whyNot) {
+    const SaveResult r = saveClassFile(path, m_state.mark, write);
+    switch (r.outcome) {
+    case SaveResult::Saved:
+        m_state.mark = FileMark{path, r.digest};
+        return true;
+    case SaveResult::Failed:
+        if (whyNot)
+            *whyNot = r.error;
+        else
+            failWrite(r.error);
+        return false;
+    case SaveResult::ChangedOnDisk:
+        break;
+    }
+    // A game or another computer wrote the file since it was opened here: writing the window's copy
+    // would erase what they wrote. Nothing is written; the teacher may read the file again.
+    const MessageAnswer answer = pim::messageBox(
+        QString::fromUtf8("Ce fichier a été modifié depuis son ouverture, par un jeu ou un autre poste…\n"
+                          "Il n'a pas été enregistré, pour que rien de ce qui y a été écrit ne soit perdu.\n\n"
+                          "Voulez-vous le relire maintenant ? Les changements faits ici depuis son ouverture "
+                          "seront alors à refaire."),
+        QStringLiteral("ATTENTION"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    if (whyNot)
+        *whyNot = QString::fromUtf8("Ce fichier a été modifié depuis son ouverture.");
+    if (answer != MessageAnswer::Yes)
+        return false;
+    if (evaluation() ? loadEvaluation(path) : loadPupilList(path)) {
+        // The window holds the file as it is now: nothing of it is left to save.
+        m_state.workSaved = true;
+        m_state.modifying = false;
+        showEditingControls();
+    }
+    return false;
 }
 
 void ManagerWindow::print() {
     if (!evaluation()) {
-        QStringList names;
-        for (int i = 0; i < m_lst[0]->count(); ++i)
-            names << m_lst[0]->item(i)->text();
-        pim::services().printer->print(pupilListDocument(names, m_state.dialogFileName, QDate::currentDate()));
+        printWithNotice(pupilListDocument(m_model->names(), m_state.dialogFileName, QDate::currentDate()));
         return;
     }
-    if (!m_state.viewing)
-        refreshLoadedFromWindow();
-    pim::services().printer->print(evaluationSheetDocument(m_state.programIndex, m_state.loaded,
-                                                           m_state.dialogFileName, QDateTime::currentDateTime()));
+    printWithNotice(evaluationSheetDocument(m_state.programIndex, m_model->records(), m_state.dialogFileName,
+                                            QDateTime::currentDateTime()));
+}
+
+void ManagerWindow::openPrintsFolder() {
+    const QString folder = printsFolder();
+    QDir().mkpath(folder);
+    if (!m_openFolder || !m_openFolder(folder))
+        pim::messageBox(QString::fromUtf8("Le dossier des impressions n'a pu être ouvert. Il se trouve ici :\n« %1 »")
+                            .arg(native(folder)),
+                        QStringLiteral("Impression"), MessageIcon::Information);
 }
 
 // ---- Leaving ----
@@ -707,6 +740,9 @@ bool ManagerWindow::quit() {
         const MessageAnswer a = pim::messageBox(QStringLiteral("Voulez-vous enregistrer votre travail?"),
                                                 QStringLiteral("ATTENTION"), MessageIcon::Question,
                                                 MessageButtons::YesNo, MessageAnswer::Yes);
+        // Escape or the close box of the question cancels the quit: the work stays in the window.
+        if (a != MessageAnswer::Yes && a != MessageAnswer::No)
+            return false;
         // A save that did not succeed keeps the manager open with the work in the window.
         if (a == MessageAnswer::Yes && !save())
             return false;
@@ -745,20 +781,16 @@ void ManagerWindow::startCreation(bool all) {
     m_state.nextProgram = 0;
     m_frame->hide();
     reset();
-    m_lst[0]->clear();
     setCaption(QStringLiteral("Création d'un fichier évaluation."));
-    prepareDialog();
     const QString chosen =
-        pim::services().dialogs->openFile(dialogRequest(QStringLiteral("Choisir votre fichier Prénoms")));
-    readPupilList(chosen);
-    if (m_state.openFailed) {
-        m_state.openFailed = false;
+        pim::services().dialogs->openFile(prepareDialog(QStringLiteral("Choisir votre fichier Prénoms")));
+    if (!loadPupilList(pim::chosenFile(chosen, kPupilExtension))) {
         m_state.step = CreationStep::None;
         reset();
         return;
     }
     // The names read are shown beside the program list.
-    m_lst[0]->show();
+    m_list->show();
     showProgramFrame();
     if (all) {
         m_state.programIndex = m_state.nextProgram;
@@ -812,13 +844,23 @@ void ManagerWindow::afterCreationWindow(const CreationResult& result) {
 void ManagerWindow::writeLoop() {
     m_state.step = CreationStep::Writing;
     QStringList failed;
+    QStringList reasons;
+    int written = 0;
     for (;;) {
         const ProgramEntry& p = program(m_state.programIndex);
-        prepareDialog();
         const QString chosen = pim::services().dialogs->saveFile(
-            dialogRequest(QStringLiteral("Enregistrer votre fichier d'évaluation: ") + p.sheetTitle));
-        if (!writeEvaluation(chosen, true))
+            prepareDialog(QStringLiteral("Enregistrer votre fichier d'évaluation: ") + p.sheetTitle));
+        const std::optional<QString> path = pim::chosenFile(chosen, p.extension);
+        QString reason;
+        if (writeEvaluation(path, true, &reason)) {
+            ++written;
+        } else {
+            // The teacher hears at once, and may choose another folder for the next file.
+            failWrite(path ? reason : QString());
             failed << p.sheetTitle;
+            if (!reasons.contains(reason))
+                reasons << reason;
+        }
         if (m_state.createAll && m_state.nextProgram < kProgramCount - 1) {
             m_state.nextProgram += 1;
             m_state.programIndex = m_state.nextProgram;
@@ -830,6 +872,10 @@ void ManagerWindow::writeLoop() {
         if (failed.isEmpty())
             pim::messageBox(QStringLiteral("Tous vos fichiers d'évaluation sont créés"), QStringLiteral("Information"),
                             MessageIcon::Warning);
+        else if (written == 0)
+            pim::messageBox(QString::fromUtf8("Aucun fichier d'évaluation n'a pu être créé.\n\n") +
+                                reasons.join(QLatin1Char('\n')),
+                            QStringLiteral("Information"), MessageIcon::Warning);
         else
             pim::messageBox(QStringLiteral("Les fichiers d'évaluation sont créés, sauf ceux de :\n") +
                                 failed.join(QStringLiteral("\n")),
@@ -841,67 +887,58 @@ void ManagerWindow::writeLoop() {
 
 void ManagerWindow::openExistingEvaluation() {
     m_state.evalPath.clear();
-    prepareDialog();
-    m_lst[0]->clear();
-    const QString chosen = pim::services().dialogs->openFile(
-        dialogRequest(QStringLiteral("Ouvrir votre fichier d'évaluation: ") + program(m_state.programIndex).sheetTitle));
-    readEvaluation(chosen);
-    if (m_state.openFailed) {
-        m_state.openFailed = false;
-        reset();
+    const pim::FileRequest request =
+        prepareDialog(QStringLiteral("Ouvrir votre fichier d'évaluation: ") + program(m_state.programIndex).sheetTitle);
+    m_model->clear();
+    const QString chosen = pim::services().dialogs->openFile(request);
+    if (!loadEvaluation(pim::chosenFile(chosen, dialogExtension())))
         return;
-    }
     if (m_state.viewing)
         showCombinedList();
     else
         showEditingControls();
+    const int count = m_model->count();
+    if (count > kActivityMaxRecords)
+        pim::messageBox(QString::fromUtf8("Ce fichier compte %1 élèves : une activité ne peut pas en lire plus de %2.")
+                                .arg(count)
+                                .arg(kActivityMaxRecords) +
+                            (m_state.viewing ? QString()
+                                             : QString::fromUtf8(" Retirez des élèves, puis enregistrez-le.")),
+                        QStringLiteral("Attention"), MessageIcon::Warning);
 }
 
-bool ManagerWindow::readEvaluation(const QString& chosen) {
-    const QString path = noFileChosen(chosen)
-                             ? QString()
-                             : pim::existingCaseVariant(
-                                   pim::forceExtension(chosen, program(m_state.programIndex).extension));
-    const ManagerReadResult r = readManagerEvaluationFile(path);
+bool ManagerWindow::loadEvaluation(const std::optional<QString>& path) {
+    // A cancelled dialog reads as a file not found.
+    const ManagerReadResult r = readManagerEvaluationFile(path.value_or(QString()));
     if (!r.ok) {
         pim::messageBox(QStringLiteral("Erreur N°%1\n%2").arg(r.errorNumber).arg(r.error), QStringLiteral("Ouvrir"));
         setCaption(QString());
-        m_state.openFailed = true;
+        reset();
         return false;
     }
-    m_state.evalPath = path;
-    m_state.editedEvalPath = m_state.viewing ? QString() : path;
-    m_state.dialogFileName = native(path);
+    m_state.evalPath = *path;
+    m_state.editedEvalPath = m_state.viewing ? QString() : *path;
+    m_state.dialogFileName = native(*path);
+    m_state.mark = FileMark{*path, r.digest};
+    std::vector<Entry> entries;
+    for (const pim::EvalRecord& rec : r.records)
+        entries.push_back(Entry::fromRecord(rec));
     m_updating = true;
-    for (QListWidget* l : m_lst)
-        l->clear();
-    for (const pim::EvalRecord& rec : r.records) {
-        m_lst[0]->addItem(rec.name);
-        m_lst[1]->addItem(numberText(rec.level));
-        m_lst[2]->addItem(numberText(rec.score));
-        m_lst[3]->addItem(numberText(rec.passages));
-        m_lst[4]->addItem(numberText(rec.successes));
-    }
+    m_model->setValuesShown(true);
+    m_model->setEntries(std::move(entries));
     m_updating = false;
-    m_state.loaded = r.records;
     updateCount();
     setCaption((m_state.viewing ? QStringLiteral("Visualisation votre fichier d'évaluation: ")
                                 : QStringLiteral("Vous pouvez modifier votre fichier d'évaluation: ")) +
-               native(path));
+               native(*path));
     return true;
 }
 
 void ManagerWindow::showCombinedList() {
     m_heading->show();
-    m_updating = true;
-    m_lst[0]->show();
-    m_lst[0]->clear();
-    place(m_lst[0], 600, 1380, 5000, 6600);
-    const QString gap = QStringLiteral("   ");
-    for (const pim::EvalRecord& r : m_state.loaded)
-        m_lst[0]->addItem(r.name + gap + numberText(r.level) + gap + numberText(r.score) + gap +
-                          numberText(r.passages) + gap + numberText(r.successes));
-    m_updating = false;
+    m_model->setValuesShown(true);
+    placeList(true);
+    m_list->show();
 }
 
 // ---- Help ----

@@ -5,25 +5,25 @@
 #include "creationwindow.h"
 #include "helpwindow.h"
 #include "manager.h"
+#include "recordmodel.h"
 #include "shell/shell.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <array>
+#include <functional>
 
 namespace suivelo {
-
 
 enum class DocumentKind { PupilList, EvaluationFile };
 enum class CreationStep { None, Choosing, Writing };
 
-// The manager's state; the installation path, the evaluation-file path and the creation parameters
-// are kept across resets.
+// The manager's state; the evaluation-file path and the creation parameters are kept across resets.
 struct ManagerState {
     DocumentKind kind = DocumentKind::PupilList;
     CreationStep step = CreationStep::None;
@@ -31,34 +31,34 @@ struct ManagerState {
     bool createAll = false;
     int nextProgram = 0;          // the next-program counter of "create all"
     int programIndex = 0;
-    bool openFailed = false;
     bool modifying = false;
     bool workSaved = true;
-    QString installPath;
     QString pupilListPath;
     QString evalPath;
     QString editedEvalPath;       // the evaluation file open for modification, offered when it is saved
     QString baseFileName;
     int startingQuantity = 2;
-    std::vector<pim::EvalRecord> loaded;
     QString dialogFileName;       // the file last chosen in the dialog, printed on the sheets
     int modifyPosition = -1;
+    std::optional<FileMark> mark; // the file being edited, as it was read or last written
 };
 
 class ManagerWindow : public pim::ShellWindow {
     Q_OBJECT
 public:
     explicit ManagerWindow(QWidget* parent = nullptr);
-    // The load handler: installation path, reset, "&Enregistrer" disabled.
+    // The load handler: reset, "&Enregistrer" disabled.
     void load();
 
     ManagerState& state() { return m_state; }
     const ManagerState& state() const { return m_state; }
+    // The pupils of the window, shown in columns by lstmots.
+    RecordModel* model() const { return m_model; }
 
     // Controls, by their design names.
     QLineEdit* txtName(int i) const { return m_txt[size_t(i)]; }
     QLabel* lblName(int i) const { return m_lbl[size_t(i)]; }
-    QListWidget* lstmots(int i) const { return m_lst[size_t(i)]; }
+    QTableView* lstmots() const { return m_list; }
     QPushButton* ajouter() const { return m_ajouter; }
     QPushButton* supprimer() const { return m_supprimer; }
     QPushButton* modifier() const { return m_modifier; }
@@ -73,14 +73,20 @@ public:
     CreationWindow* creationWindow() const { return m_creation; }
     ManagerHelpWindow* helpWindow() const { return m_help; }
 
+    // How the folder of printed documents is shown to the teacher (the system's file manager); tests
+    // put their own.
+    void setFolderOpener(std::function<bool(const QString& folder)> opener) { m_openFolder = std::move(opener); }
+
     // Menu operations.
     void createList();
     void openList();
     bool save();
     void print();
+    void openPrintsFolder();
     void eraseAll();
     void sommaire();
-    // Returns false when the manager stays open (the save asked for did not succeed).
+    // Returns false when the manager stays open (the quit was cancelled, or the save asked for did not
+    // succeed).
     bool quit();
     void startCreation(bool all);
     void modifyEvaluation(bool viewing);
@@ -103,31 +109,36 @@ private:
     void buildMenus();
     void reset();
     void showEditingControls();
+    void placeList(bool wide);
     void nameChanged();
     void updateCount();
     // The row of the selected entry of the names list, -1 when none is selected.
     int selectedRow() const;
-    void prepareDialog();
-    pim::FileRequest dialogRequest(const QString& title) const;
-    bool readPupilList(const QString& chosen);
-    bool readEvaluation(const QString& chosen);
-    bool writeEvaluation(const QString& chosen, bool creation);
+    void clearSelection();
+    // The file dialog for the current document: pupil lists, or the evaluation file of ProgramIndex.
+    pim::FileRequest prepareDialog(const QString& title);
+    QString dialogExtension() const;
+    // Reads a file into the window; on failure tells the teacher, resets the window and returns false.
+    bool loadPupilList(const std::optional<QString>& path);
+    bool loadEvaluation(const std::optional<QString>& path);
+    // Writes the window's document to a chosen file: lists or evaluation files, creation or save.
+    bool writePupilList(const std::optional<QString>& path);
+    bool writeEvaluation(const std::optional<QString>& path, bool creation, QString* whyNot = nullptr);
+    bool writeGuarded(const QString& path, const std::function<bool(QString*)>& write, QString* whyNot);
     void afterCreationWindow(const CreationResult& result);
     void writeLoop();
     void openExistingEvaluation();
     void showCombinedList();
     void showProgramFrame();
-    void refreshLoadedFromWindow();
-    // The entry of one row: the name and the four companion values, each by its leading number.
-    pim::EvalRecord recordAt(int row) const;
-    void failWrite();
+    void failWrite(const QString& reason = {});
     bool evaluation() const { return m_state.kind == DocumentKind::EvaluationFile; }
     void setCaption(const QString& c) { setWindowTitle(c); }
 
     ManagerState m_state;
+    RecordModel* m_model = nullptr;
     std::array<QLineEdit*, 5> m_txt{};
     std::array<QLabel*, 5> m_lbl{};
-    std::array<QListWidget*, 5> m_lst{};
+    QTableView* m_list = nullptr;
     QPushButton* m_ajouter = nullptr;
     QPushButton* m_supprimer = nullptr;
     QPushButton* m_modifier = nullptr;
@@ -144,12 +155,9 @@ private:
     QAction* m_menuPrint = nullptr;
     QPointer<CreationWindow> m_creation;
     QPointer<ManagerHelpWindow> m_help;
-    bool m_updating = false;   // the lists are being filled by the program, not clicked
+    std::function<bool(const QString&)> m_openFolder;
+    bool m_updating = false;   // the list is being filled by the program, not clicked
     bool m_closing = false;
-    QString m_dialogTitle;
-    QString m_dialogFileName;
-    QString m_dialogExtension;
-    QString m_dialogFilter;
 };
 
 }  // namespace suivelo

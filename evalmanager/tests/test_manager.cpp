@@ -61,22 +61,19 @@ TEST(ProgramTable, ExtensionsLevelsAndHiddenOptionsFollowTheTable) {
     EXPECT_EQ(addedPupilLevel(16, 3), 0);
 }
 
-TEST(ProgramTable, CreateAllWritesEveryIndexButOneInOrder) {
-    const std::vector<int> order = createAllOrder();
-    std::vector<int> expected{0};
-    for (int i = 2; i <= 19; ++i)
-        expected.push_back(i);
-    EXPECT_EQ(order, expected);
-    EXPECT_EQ(order.size(), 19u);
-}
-
 TEST(ProgramTable, LevelLimitsAreCheckedOnlyWhereTheTableGivesThem) {
-    const QString perlino = QStringLiteral("Niveau mini: 2\nNiveau maxi: 12");
+    const QString perlino = QStringLiteral("Niveau mini: 1\nNiveau maxi: 22");
     struct Case { int index; double level; std::optional<QString> message; };
     const Case cases[] = {
-        {17, 13, perlino}, {17, 12, std::nullopt}, {17, 2, std::nullopt}, {17, 1, perlino},
-        {0, 10, QStringLiteral("Niveau mini: 2\nNiveau maxi: 9")}, {0, 9, std::nullopt},
-        {8, 0, QStringLiteral("Niveau mini: 1\nNiveau maxi: 10")}, {9, 10, std::nullopt},
+        // Perlino plays and records levels 1 to 22: once refused above 12 and at its own initial level 1.
+        {17, 23, perlino}, {17, 22, std::nullopt}, {17, 13, std::nullopt}, {17, 1, std::nullopt}, {17, 0, perlino},
+        // Pomiro's counting game and Tassino record up to 19, Pomiro's digits games up to 9.
+        {0, 19, std::nullopt}, {0, 20, QStringLiteral("Niveau mini: 2\nNiveau maxi: 19")}, {0, 1, QStringLiteral("Niveau mini: 2\nNiveau maxi: 19")},
+        {2, 10, QStringLiteral("Niveau mini: 2\nNiveau maxi: 9")}, {2, 9, std::nullopt},
+        {19, 19, std::nullopt}, {5, 10, QStringLiteral("Niveau mini: 2\nNiveau maxi: 9")},
+        // Tablino records 11 for "all the tables".
+        {9, 11, std::nullopt}, {9, 12, QStringLiteral("Niveau mini: 2\nNiveau maxi: 11")},
+        {8, 0, QStringLiteral("Niveau mini: 1\nNiveau maxi: 10")}, {8, 10, std::nullopt},
         {14, 99, std::nullopt}, {14, -5, std::nullopt}, {7, 1000, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -84,6 +81,17 @@ TEST(ProgramTable, LevelLimitsAreCheckedOnlyWhereTheTableGivesThem) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(levelLimitMessage(c.index, c.level), c.message);
     }
+}
+
+TEST(ProgramTable, EveryRowAcceptsTheLevelsItGivesItself) {
+    // A file the manager creates, or a pupil it adds, can always be modified and saved again.
+    for (int index = 0; index < kProgramCount; ++index)
+        for (int quantity = 2; quantity <= 6; ++quantity) {
+            SCOPED_TRACE(index);
+            SCOPED_TRACE(quantity);
+            EXPECT_EQ(levelLimitMessage(index, initialLevel(index, quantity)), std::nullopt);
+            EXPECT_EQ(levelLimitMessage(index, addedPupilLevel(index, quantity)), std::nullopt);
+        }
 }
 
 TEST(Values, LeadingNumericPartOfATextIsItsValue) {
@@ -195,4 +203,54 @@ TEST(EvaluationSheetPrint, TwentyThreeRecordsFitOnePageAndTheTwentyFourthStartsP
             EXPECT_TRUE(p[1][firstRecord].startsWith(QStringLiteral(" Eleve24 ")));
         }
     }
+}
+
+TEST(ClassFileSave, WritesOnlyUnderTheLockAndOnlyOverWhatWasRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classe.grb"));
+    pim::test::writeBytes(path, "\"Anna\",3,0,0,0\r\n");
+    const ManagerReadResult read = readManagerEvaluationFile(path);
+    ASSERT_TRUE(read.ok);
+    const FileMark mark{path, read.digest};
+    int writes = 0;
+    auto write = [&](const QByteArray& bytes) {
+        return [&, bytes](QString*) {
+            ++writes;
+            pim::test::writeBytes(path, bytes);
+            return true;
+        };
+    };
+
+    // Unchanged since read: written, and the new content becomes the one known.
+    SaveResult r = saveClassFile(path, mark, write("\"Anna\",3,0,0,0\r\n\"Marc\",1,0,0,0\r\n"));
+    ASSERT_EQ(r.outcome, SaveResult::Saved);
+    EXPECT_EQ(r.digest, contentDigest("\"Anna\",3,0,0,0\r\n\"Marc\",1,0,0,0\r\n"));
+
+    // Changed by a game since: not written.
+    pim::test::writeBytes(path, "\"Anna\",4,8,1,1\r\n");
+    r = saveClassFile(path, FileMark{path, r.digest}, write("\"Anna\",3,0,0,0\r\n"));
+    EXPECT_EQ(r.outcome, SaveResult::ChangedOnDisk);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(pim::test::readBytes(path), QByteArray("\"Anna\",4,8,1,1\r\n"));
+    // A mark of another file, or none, does not stop the save.
+    r = saveClassFile(path, FileMark{dir.filePath(QStringLiteral("autre.grb")), {}}, write("\"Zoe\",1,0,0,0\r\n"));
+    EXPECT_EQ(r.outcome, SaveResult::Saved);
+
+    // A game holding the lock longer than the save waits: nothing written, and why.
+    pim::ClassFileLock game(path);
+    ASSERT_TRUE(game.lock());
+    r = saveClassFile(path, std::nullopt, write("\"Paul\",1,0,0,0\r\n"), 100);
+    EXPECT_EQ(r.outcome, SaveResult::Failed);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("en cours d'enregistrement"))) << r.error.toStdString();
+    EXPECT_EQ(writes, 2);
+    game.unlock();
+
+    // No lock can be made in a folder that is gone: the write runs and says why it failed.
+    const QString gone = dir.filePath(QStringLiteral("absent/classe.grb"));
+    r = saveClassFile(gone, std::nullopt, [](QString* error) {
+        *error = QStringLiteral("dossier absent");
+        return false;
+    });
+    EXPECT_EQ(r.outcome, SaveResult::Failed);
+    EXPECT_EQ(r.error, QStringLiteral("dossier absent"));
 }

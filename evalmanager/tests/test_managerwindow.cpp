@@ -3,6 +3,8 @@
 #include "managerwindow.h"
 
 #include "doubles.h"
+#include "filelock.h"
+#include "questions.h"
 #include "tracking.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
 
 using namespace suivelo;
 using pim::MessageAnswer;
@@ -21,9 +31,6 @@ using pim::test::u;
 using pim::test::readBytes;
 using pim::test::writeBytes;
 namespace {
-
-
-
 
 class ManagerWindowTest : public pim::test::PimTest {
 protected:
@@ -47,12 +54,17 @@ protected:
         window->ajouter()->click();
     }
 
-    QStringList names() const {
-        QStringList out;
-        for (int i = 0; i < window->lstmots(0)->count(); ++i)
-            out << window->lstmots(0)->item(i)->text();
-        return out;
+    QStringList names() const { return window->model()->names(); }
+
+    // Selects an entry of the list as a click does; -1 selects none.
+    void selectRow(int row) {
+        window->lstmots()->clearSelection();
+        if (row >= 0)
+            window->lstmots()->selectRow(row);
     }
+
+    // The level, score, passages or successes (value 0 to 3) of an entry, as the list shows it.
+    QString value(int row, int v) const { return window->model()->entry(row).values[size_t(v)]; }
 
     // A message box that must show this text and title; answers with a.
     void expectBox(const QString& text, const QString& title, MessageAnswer a = MessageAnswer::Ok) {
@@ -93,7 +105,7 @@ protected:
 TEST_F(ManagerWindowTest, StartsWithOnlyTheMenusAndTheirItems) {
     EXPECT_EQ(window->windowTitle(), u("Bonjour! Faites votre choix parmi les menus proposés. Merci."));
     EXPECT_TRUE(window->txtName(0)->isHidden());
-    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->lstmots()->isHidden());
     EXPECT_TRUE(window->ajouter()->isHidden());
     EXPECT_FALSE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
     EXPECT_FALSE(window->action(QStringLiteral("mnuImprimer"))->isEnabled());
@@ -101,6 +113,7 @@ TEST_F(ManagerWindowTest, StartsWithOnlyTheMenusAndTheirItems) {
     const Item items[] = {
         {"mnuEnregistrer", "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"mnuImprimer", "&Imprimer", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mnuImpressions", "Ouvrir le &dossier des impressions", {}},
         {"mnuEffacer", "Eff&acer toute votre liste", {}},
         {"mnuSommaire", "&Sommaire", {}},
         {"mnuQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q)},
@@ -127,13 +140,13 @@ TEST_F(ManagerWindowTest, TheThirtyFifthNameIsAcceptedAndTheThirtySixthRefused) 
     EXPECT_FALSE(window->ajouter()->isEnabled());
     for (int i = 1; i <= 35; ++i)
         addName(QStringLiteral("Eleve%1").arg(i));
-    EXPECT_EQ(window->lstmots(0)->count(), 35);
+    EXPECT_EQ(window->model()->count(), 35);
     EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("35"));
     EXPECT_TRUE(dialogs.shown().empty());
 
     expectBox(QStringLiteral("35 noms maximum!"), QStringLiteral("Fichier complet"));
     addName(QStringLiteral("Eleve36"));
-    EXPECT_EQ(window->lstmots(0)->count(), 35);
+    EXPECT_EQ(window->model()->count(), 35);
     EXPECT_EQ(dialogs.shown().back().message.icon, pim::MessageIcon::Information);
     EXPECT_TRUE(window->txtName(0)->text().isEmpty());
     EXPECT_EQ(beeper.beeps(), 1);
@@ -151,7 +164,7 @@ TEST_F(ManagerWindowTest, ANameTheFilesCannotHoldIsRefusedWhenAddedOrValidated) 
     EXPECT_TRUE(names().isEmpty());
 
     addName(QStringLiteral("Jean"));
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->modifier()->click();
     EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Jean"));
     window->txtName(0)->setText(u("Jean ☺"));
@@ -229,7 +242,7 @@ TEST_F(ManagerWindowTest, APupilListLoadsWithoutItsEmptyValuesAndPrintsTheWindow
         return tempPath(QStringLiteral("classe"));
     });
     trigger("mnuModifierListe");
-    ASSERT_EQ(window->lstmots(0)->count(), 27);
+    ASSERT_EQ(window->model()->count(), 27);
     EXPECT_EQ(names().mid(0, 2), (QStringList{QStringLiteral("Anna"), u("Léo")}));
     EXPECT_FALSE(window->ajouter()->isHidden());
     EXPECT_TRUE(window->txtName(1)->isHidden());
@@ -250,7 +263,7 @@ TEST_F(ManagerWindowTest, APupilListLoadsWithoutItsEmptyValuesAndPrintsTheWindow
     dialogs.expectFile(tempPath(QStringLiteral("absente.pre")));
     expectBox(QStringLiteral("Fichier introuvable"), QStringLiteral("Ouvrir"));
     trigger("mnuModifierListe");
-    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->lstmots()->isHidden());
     EXPECT_FALSE(window->action(QStringLiteral("mnuImprimer"))->isEnabled());
 }
 
@@ -378,41 +391,49 @@ TEST_F(ManagerWindowTest, SavingAModifiedFileOffersThatFileAndNotTheCreationName
     EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.grb"))), created);
 }
 
-TEST_F(ManagerWindowTest, APerlinoLevelIsCheckedAgainstItsLimitsAndARaisonaLevelIsNot) {
+TEST_F(ManagerWindowTest, APerlinoLevelIsCheckedAgainstTheLevelsPerlinoPlaysAndARaisonaLevelIsNot) {
     writeBytes(tempPath(QStringLiteral("eval.prl")), "\"Anna\",5,3,2,1\r\n");
     openEvaluation(17, tempPath(QStringLiteral("eval.prl")));
     ASSERT_EQ(names(), QStringList{QStringLiteral("Anna")});
     EXPECT_FALSE(window->txtName(1)->isHidden());
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->modifier()->click();
     EXPECT_EQ(window->txtName(1)->text(), QStringLiteral("5"));
     EXPECT_EQ(window->txtName(4)->text(), QStringLiteral("1"));
-    window->txtName(1)->setText(QStringLiteral("13"));
-    expectBox(QStringLiteral("Niveau mini: 2\nNiveau maxi: 12"), QStringLiteral("Erreur"));
+    // Perlino records levels 1 to 22: a level it wrote itself is never refused here.
+    window->txtName(1)->setText(QStringLiteral("23"));
+    expectBox(QStringLiteral("Niveau mini: 1\nNiveau maxi: 22"), QStringLiteral("Erreur"));
     window->valider()->click();
     EXPECT_EQ(beeper.runs(), std::vector<int>{2});
-    EXPECT_EQ(window->lstmots(1)->item(0)->text(), QStringLiteral("5"));
-    window->txtName(1)->setText(QStringLiteral("12"));
+    EXPECT_EQ(value(0, 0), QStringLiteral("5"));
+    window->txtName(1)->setText(QStringLiteral("13"));
     window->valider()->click();
-    EXPECT_EQ(window->lstmots(1)->item(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(value(0, 0), QStringLiteral("13"));
 
     dialogs.expectFile(tempPath(QStringLiteral("eval")));
     trigger("mnuEnregistrer");
-    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.prl"))), QByteArray("\"Anna\",12,3,2,1\r\n"));
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.prl"))), QByteArray("\"Anna\",13,3,2,1\r\n"));
+
+    // A pupil added to the file gets level 1, which is accepted when the teacher changes the score.
+    addName(QStringLiteral("Zoé"));
+    selectRow(1);
+    window->modifier()->click();
+    EXPECT_EQ(window->txtName(1)->text(), QStringLiteral("1"));
+    window->txtName(2)->setText(QStringLiteral("8"));
+    window->valider()->click();
+    EXPECT_EQ(value(1, 1), QStringLiteral("8"));
 
     writeBytes(tempPath(QStringLiteral("eval.rsn")), "\"Anna\",3,0,0,0\r\n");
     openEvaluation(14, tempPath(QStringLiteral("eval.rsn")));
     for (const char* level : {"0", "99", "-4"}) {
-        window->lstmots(0)->setCurrentRow(-1);
-        window->lstmots(0)->setCurrentRow(0);
+        selectRow(0);
         window->modifier()->click();
         window->txtName(1)->setText(QString::fromLatin1(level));
         window->valider()->click();
-        EXPECT_EQ(window->lstmots(1)->item(0)->text(), QString::fromLatin1(level));
+        EXPECT_EQ(value(0, 0), QString::fromLatin1(level));
     }
     // An empty value field is named in the refusal.
-    window->lstmots(0)->setCurrentRow(-1);
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->modifier()->click();
     window->txtName(3)->clear();
     expectBox(QStringLiteral("Indiquer le nombre de passages"), QStringLiteral("Erreur"));
@@ -427,10 +448,10 @@ TEST_F(ManagerWindowTest, ARecordWithAnEmptyNameIsDroppedOnReadAndAbsentWhenSave
 
     // A pupil added to an evaluation file gets the program's level for added pupils and zeros.
     addName(QStringLiteral("Zoé"));
-    EXPECT_EQ(window->lstmots(1)->item(2)->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->lstmots(4)->item(2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(value(2, 0), QStringLiteral("1"));
+    EXPECT_EQ(value(2, 3), QStringLiteral("0"));
     // And a removed one is gone with its values.
-    window->lstmots(0)->setCurrentRow(0);
+    selectRow(0);
     window->supprimer()->click();
     EXPECT_FALSE(window->supprimer()->isEnabled());
 
@@ -449,7 +470,12 @@ TEST_F(ManagerWindowTest, ViewingShowsTheRecordsAndPrintsTheSheet) {
     openEvaluation(9, tempPath(QStringLiteral("eval.tbn")), true);
     EXPECT_FALSE(window->viewHeading()->isHidden());
     EXPECT_TRUE(window->ajouter()->isHidden());
-    EXPECT_EQ(window->lstmots(0)->item(0)->text(), QStringLiteral("Eleve1   2   4   6   1"));
+    // One model shown in columns: the name and its four values, under their titles.
+    EXPECT_EQ(window->model()->entry(0), (Entry{QStringLiteral("Eleve1"), {"2", "4", "6", "1"}}));
+    EXPECT_EQ(window->model()->columnCount(), 5);
+    EXPECT_EQ(window->model()->index(0, 3).data().toString(), QStringLiteral("6"));
+    EXPECT_FALSE(window->lstmots()->horizontalHeader()->isHidden());
+    EXPECT_EQ(window->model()->headerData(4, Qt::Horizontal).toString(), u("Réussites"));
     EXPECT_TRUE(window->windowTitle().startsWith(u("Visualisation votre fichier d'évaluation:")));
     trigger("mnuImprimer");
     ASSERT_EQ(printer.documents().size(), 1u);
@@ -467,7 +493,7 @@ TEST_F(ManagerWindowTest, ViewingShowsTheRecordsAndPrintsTheSheet) {
         return QString();
     });
     window->programOk()->click();
-    EXPECT_TRUE(window->lstmots(0)->isHidden());
+    EXPECT_TRUE(window->lstmots()->isHidden());
 }
 
 TEST_F(ManagerWindowTest, QuittingAsksToSaveOnlyWhenWorkIsUnsaved) {
@@ -507,7 +533,7 @@ TEST_F(ManagerWindowTest, QuittingWithUnsavedWorkAndNoEndsWithoutWriting) {
         return QStringLiteral("Yes");
     });
     trigger("mnuEffacer");
-    EXPECT_EQ(window->lstmots(0)->count(), 0);
+    EXPECT_EQ(window->model()->count(), 0);
     EXPECT_EQ(window->countDisplay()->text(), QStringLiteral("0"));
     expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::No);
     EXPECT_TRUE(window->quit());
@@ -520,7 +546,7 @@ TEST_F(ManagerWindowTest, ErasingDuringAModificationLetsTheTeacherGoOn) {
     trigger("mnuCreerListe");
     addName(QStringLiteral("Anna"));
     addName(QStringLiteral("Zoé"));
-    window->lstmots(0)->setCurrentRow(1);
+    selectRow(1);
     window->modifier()->click();
     ASSERT_TRUE(window->valider()->isEnabled());
 
@@ -552,7 +578,7 @@ TEST_F(ManagerWindowTest, TabbingIntoTheListSelectsNothingAndKeepsTheTypedName) 
     window->txtName(0)->setText(QStringLiteral("Paul"));
     // The list takes the focus from the keyboard: it marks a current entry but selects none.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(window->lstmots(0), &focusIn);
+    QApplication::sendEvent(window->lstmots(), &focusIn);
     EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
     EXPECT_FALSE(window->supprimer()->isEnabled());
     // Removing without a selected entry only beeps.
@@ -561,7 +587,7 @@ TEST_F(ManagerWindowTest, TabbingIntoTheListSelectsNothingAndKeepsTheTypedName) 
     EXPECT_EQ(beeper.beeps(), 1);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Zoé")}));
     // A real selection still enables removing, and removes that entry.
-    window->lstmots(0)->setCurrentRow(1);
+    selectRow(1);
     EXPECT_TRUE(window->supprimer()->isEnabled());
     window->supprimer()->click();
     EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
@@ -573,7 +599,7 @@ TEST_F(ManagerWindowTest, AFileOnlyViewedIsNeverWrittenBackEvenAfterErasing) {
     openEvaluation(7, tempPath(QStringLiteral("eval.grb")), true);
     expectBox(u("Etes-vous sûr(e) de vouloir effacer votre liste?"), QStringLiteral("ATTENTION!"), MessageAnswer::Yes);
     trigger("mnuEffacer");
-    EXPECT_EQ(window->lstmots(0)->count(), 0);
+    EXPECT_EQ(window->model()->count(), 0);
     // No question, no save dialog: the file keeps its records.
     const size_t before = dialogs.shown().size();
     EXPECT_TRUE(window->quit());
@@ -620,4 +646,403 @@ TEST_F(ManagerWindowTest, TheHelpWindowWalksThroughItsPagesAndPrintsThemEachOnAS
     EXPECT_EQ(help->windowTitle(), QStringLiteral("A propos..."));
     EXPECT_TRUE(help->pageLabel()->text().isEmpty());
     EXPECT_EQ(help->action(QStringLiteral("mnuQuitter"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// ---- Keys, questions and files shared with the games ----
+
+namespace {
+// What a text field does with Ctrl+E under X11's key bindings: it claims the key before the shortcuts
+// (ShortcutOverride accepted) and moves the cursor to the end of the line.
+class XEndOfLine : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_E || k->modifiers() != Qt::ControlModifier)
+            return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            field->end(false);
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(ManagerWindowTest, CtrlEInATextFieldSavesInsteadOfMovingTheCursor) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    addName(u("Zoé"));
+    selectRow(1);
+    window->modifier()->click();
+    window->txtName(0)->setText(u("Zoé B"));
+    window->valider()->click();
+    ASSERT_TRUE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+
+    // A text field on X11 takes Ctrl+E for itself (end of line) before the menus see it; this stands
+    // in for that binding on any platform.
+    XEndOfLine binding;
+    window->txtName(0)->installEventFilter(&binding);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->txtName(0)->setFocus();
+    window->txtName(0)->setText(QStringLiteral("Paul"));
+    ASSERT_EQ(QApplication::focusWidget(), window->txtName(0));
+    // Ctrl+E opens the save dialog although the name field has the focus; what the teacher types in
+    // the dialog is the file's name, not a pupil added to the list.
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.kind, ShownBox::Save);
+        return tempPath(QStringLiteral("classe"));
+    });
+    QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("classe.pre"))), QByteArray("\"Anna\"\r\n\"Zo\xe9 B\"\r\n"));
+    EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Zoé B")}));
+
+    // In a list just opened "&Enregistrer" is disabled: Ctrl+E then does nothing, in the field either.
+    dialogs.expectFile(tempPath(QStringLiteral("classe.pre")));
+    trigger("mnuModifierListe");
+    ASSERT_FALSE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+    window->txtName(0)->setFocus();
+    window->txtName(0)->setText(QStringLiteral("Paul"));
+    window->txtName(0)->setCursorPosition(0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(window->txtName(0)->text(), QStringLiteral("Paul"));
+    EXPECT_EQ(window->txtName(0)->cursorPosition(), 0);
+}
+
+TEST_F(ManagerWindowTest, EscapeOnTheSaveQuestionCancelsTheQuit) {
+    trigger("mnuCreerListe");
+    addName(QStringLiteral("Anna"));
+    // Escape (or the question's close box) answers Cancel: nothing is written, the manager stays open
+    // with the list, and the work is still to be saved.
+    dialogs.expectMessage(MessageAnswer::Cancel);
+    EXPECT_FALSE(window->quit());
+    EXPECT_EQ(dialogs.shown().back().text, QStringLiteral("Voulez-vous enregistrer votre travail?"));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(programs.exited());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Anna")});
+    EXPECT_FALSE(window->state().workSaved);
+
+    // The close box of the window asks the same question.
+    dialogs.expectMessage(MessageAnswer::Cancel);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(programs.exited());
+}
+
+TEST(CancellableQuestions, EscapeAndTheCloseBoxCancelAYesNoQuestion) {
+    pim::test::ScriptedDialogs inner;
+    CancellableQuestions questions(inner);
+    pim::MessageRequest r;
+    r.text = QStringLiteral("Voulez-vous enregistrer votre travail?");
+    r.title = QStringLiteral("ATTENTION");
+    r.icon = pim::MessageIcon::Question;
+    r.buttons = pim::MessageButtons::YesNo;
+    r.defaultAnswer = MessageAnswer::Yes;
+    // Acts on the real box once it shows; a box left open by a failed act is closed after a while.
+    auto answer = [&](std::function<void(QMessageBox*)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("Voulez-vous enregistrer votre travail?"));
+            act(box);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok);
+        });
+        guard.start(5000);
+        return questions.message(r);
+    };
+    EXPECT_EQ(answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }), MessageAnswer::Cancel);
+    EXPECT_EQ(answer([](QMessageBox* box) { box->close(); }), MessageAnswer::Cancel);
+    EXPECT_EQ(answer([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }), MessageAnswer::No);
+    EXPECT_EQ(answer([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }), MessageAnswer::Yes);
+    EXPECT_EQ(answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }), MessageAnswer::Yes);
+    EXPECT_TRUE(inner.shown().empty());
+
+    // Other boxes are the wrapped service's.
+    inner.expectMessage(MessageAnswer::Ok);
+    EXPECT_EQ(questions.message({QStringLiteral("Fichier introuvable"), QStringLiteral("Ouvrir")}), MessageAnswer::Ok);
+    EXPECT_EQ(inner.shown().size(), 1u);
+}
+
+TEST_F(ManagerWindowTest, AFileChangedOnDiskSinceItWasOpenedIsNeverOverwritten) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,1,1,0\r\n");
+    openEvaluation(7, path);
+    addName(QStringLiteral("Marc"));
+    // Meanwhile a game on another computer records Léo's game.
+    const QByteArray played("\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,4,2,1\r\n");
+    writeBytes(path, played);
+
+    // Saving says so and offers to read the file again; No writes nothing and keeps the window's work.
+    const QString changed = u("Ce fichier a été modifié depuis son ouverture, par un jeu ou un autre poste…");
+    dialogs.expectFile(path);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(changed)) << box.text.toStdString();
+        EXPECT_EQ(box.message.buttons, pim::MessageButtons::YesNo);
+        return QStringLiteral("No");
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo"), QStringLiteral("Marc")}));
+    EXPECT_FALSE(window->state().workSaved);
+
+    // Quitting with Yes to the save question meets the same refusal: the manager stays open.
+    expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::Yes);
+    dialogs.expectFile(path);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(changed));
+        return QStringLiteral("No");
+    });
+    EXPECT_FALSE(window->quit());
+    EXPECT_FALSE(programs.exited());
+    EXPECT_EQ(readBytes(path), played);
+
+    // Yes reads the file again: the game's values show, and the teacher adds her pupil again.
+    dialogs.expectFile(path);
+    dialogs.expect([&](const ShownBox&) -> QString { return QStringLiteral("Yes"); });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo")}));
+    EXPECT_EQ(window->model()->entry(1), (Entry{u("Léo"), {"2", "4", "2", "1"}}));
+    EXPECT_TRUE(window->state().workSaved);
+    EXPECT_FALSE(window->ajouter()->isHidden());
+    addName(QStringLiteral("Marc"));
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played + "\"Marc\",1,0,0,0\r\n");
+
+    // Saved, the file is the manager's again: a second save asks nothing.
+    addName(QStringLiteral("Nina"));
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), played + "\"Marc\",1,0,0,0\r\n\"Nina\",1,0,0,0\r\n");
+    EXPECT_TRUE(window->state().workSaved);
+
+    // The same holds for a pupil list changed by another computer's manager.
+    const QString list = tempPath(QStringLiteral("classe.pre"));
+    writeBytes(list, "\"Anna\"\r\n");
+    dialogs.expectFile(list);
+    trigger("mnuModifierListe");
+    addName(QStringLiteral("Paul"));
+    writeBytes(list, "\"Anna\"\r\n\"Zo\xe9\"\r\n");
+    dialogs.expectFile(list);
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(changed));
+        return QStringLiteral("No");
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(list), QByteArray("\"Anna\"\r\n\"Zo\xe9\"\r\n"));
+}
+
+TEST_F(ManagerWindowTest, ASaveWaitsForTheLockAGameHoldsBesideTheFile) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n");
+    openEvaluation(7, path);
+    addName(QStringLiteral("Marc"));
+
+    // A game is saving the same file: it holds the lock for a moment.
+    std::atomic<bool> held{false};
+    std::thread game([&] {
+        pim::ClassFileLock lock(path);
+        ASSERT_TRUE(lock.lock());
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    while (!held)
+        std::this_thread::yield();
+    QElapsedTimer clock;
+    clock.start();
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    const qint64 waited = clock.elapsed();
+    game.join();
+    EXPECT_GE(waited, 300);
+    EXPECT_EQ(readBytes(path), QByteArray("\"Anna\",3,8,2,1\r\n\"Marc\",1,0,0,0\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(pim::ClassFileLock::lockPath(path)));
+}
+
+TEST_F(ManagerWindowTest, NoFileAnActivityCannotReadIsMadeAndALongListIsToldAtOnce) {
+    auto lines = [](const char* format, int count) {
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i)
+            bytes += QByteArray(format).replace("%1", QByteArray::number(i));
+        return bytes;
+    };
+    const QString list = tempPath(QStringLiteral("classe.pre"));
+    writeBytes(list, lines("\"Eleve%1\"\r\n", 37));
+    // Opening a list of 37 names says at once that an activity follows 36 pupils at most; the list
+    // opens so that names can be removed.
+    dialogs.expectFile(list);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Cette liste compte 37 prénoms"))) << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Attention"));
+        return QString();
+    });
+    trigger("mnuModifierListe");
+    EXPECT_EQ(window->model()->count(), 37);
+    EXPECT_FALSE(window->ajouter()->isHidden());
+
+    // No evaluation file is created from it: the creation stops before its parameters are asked.
+    dialogs.expectFile(list);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Cette liste compte 37 prénoms")));
+        EXPECT_TRUE(box.text.contains(u("Aucun fichier d'évaluation")));
+        return QString();
+    });
+    trigger("mnuCreerTous");
+    EXPECT_EQ(window->creationWindow(), nullptr);
+    EXPECT_TRUE(window->programFrame()->isHidden());
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("classe.pre")});
+
+    // A list of 36, what an activity reads, is opened without a word.
+    writeBytes(list, lines("\"Eleve%1\"\r\n", 36));
+    dialogs.expectFile(list);
+    trigger("mnuModifierListe");
+    EXPECT_EQ(window->model()->count(), 36);
+
+    // An evaluation file of 37 pupils opens with the same warning and is not saved until it is short
+    // enough again.
+    const QString path = tempPath(QStringLiteral("cm.grb"));
+    const QByteArray bytes = lines("\"Eleve%1\",1,0,0,0\r\n", 37);
+    writeBytes(path, bytes);
+    trigger("mnuModifierEval");
+    window->programOption(7)->click();
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(u("Ce fichier compte 37 élèves"))) << box.text.toStdString();
+        return QString();
+    });
+    window->programOk()->click();
+    ASSERT_EQ(window->model()->count(), 37);
+    selectRow(0);
+    window->modifier()->click();
+    window->txtName(2)->setText(QStringLiteral("5"));
+    window->valider()->click();
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer")));
+        EXPECT_TRUE(box.text.contains(u("37 élèves"))) << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Erreur"));
+        return QString();
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_FALSE(window->state().workSaved);
+    selectRow(36);
+    window->supprimer()->click();
+    dialogs.expectFile(path);
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), "\"Eleve1\",1,5,0,0\r\n" + lines("\"Eleve%1\",1,0,0,0\r\n", 36).mid(18));
+}
+
+TEST_F(ManagerWindowTest, CreateAllWhereNothingCanBeWrittenSaysSoOnceWithTheReason) {
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    startCreation(true, tempPath(QStringLiteral("classe.pre")));
+    // A folder that is not there (a USB stick pulled out, a network folder gone): every file fails.
+    const QString nowhere = tempPath(QStringLiteral("cle-retiree/eval"));
+    QString reason;
+    for (int i = 0; i < 19; ++i) {
+        dialogs.expectFile(nowhere);
+        dialogs.expect([&](const ShownBox& box) -> QString {
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer\n\n")));
+            reason = box.text.mid(box.text.indexOf(QStringLiteral("\n\n")) + 2);
+            return QString();
+        });
+    }
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.title, QStringLiteral("Information"));
+        // Said once, with why, and not as nineteen exceptions.
+        EXPECT_EQ(box.text, u("Aucun fichier d'évaluation n'a pu être créé.\n\n") + reason);
+        EXPECT_TRUE(reason.contains(QStringLiteral("cle-retiree"))) << reason.toStdString();
+        return QString();
+    });
+    window->creationWindow()->okButton()->click();
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files), QStringList{QStringLiteral("classe.pre")});
+}
+
+namespace {
+// A computer without a printer: every document becomes a PDF file in the user's folder of prints.
+class PdfPrinter : public pim::PrinterService {
+public:
+    bool print(const pim::PrintDocument&) override {
+        QDir().mkpath(printsFolder());
+        QFile f(printsFolder() + QStringLiteral("/suivelo-%1.pdf").arg(++m_count));
+        return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n") > 0;
+    }
+private:
+    int m_count = 0;
+};
+}  // namespace
+
+TEST_F(ManagerWindowTest, APrintWithoutPrinterTellsWhereThePdfWentAndTheMenuShowsTheFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restore{oldHome};
+    ASSERT_TRUE(printsFolder().startsWith(home.path()));
+
+    PdfPrinter pdf;
+    pim::Services s;
+    s.printer = &pdf;
+    pim::installServices(s);
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    dialogs.expectFile(tempPath(QStringLiteral("classe.pre")));
+    trigger("mnuModifierListe");
+    auto expectNotice = [&](const QString& file) {
+        dialogs.expect([&, file](const ShownBox& box) -> QString {
+            EXPECT_EQ(box.title, QStringLiteral("Impression"));
+            EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(printsFolder()))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("« ") + file + QStringLiteral(" »")));
+            return QString();
+        });
+    };
+    expectNotice(QStringLiteral("suivelo-1.pdf"));
+    trigger("mnuImprimer");
+    // The guide's printing says the same.
+    trigger("mnuInformations");
+    expectNotice(QStringLiteral("suivelo-2.pdf"));
+    window->helpWindow()->action(QStringLiteral("mnuImprimer"))->trigger();
+
+    // Printed on paper, nothing to say.
+    pim::installServices({nullptr, nullptr, &printer, nullptr, nullptr, nullptr});
+    trigger("mnuImprimer");
+    EXPECT_EQ(printer.documents().size(), 1u);
+
+    // The Fichier menu shows the folder, or says where it is when it cannot be shown.
+    QString opened;
+    window->setFolderOpener([&](const QString& folder) {
+        opened = folder;
+        return true;
+    });
+    trigger("mnuImpressions");
+    EXPECT_EQ(opened, printsFolder());
+    EXPECT_TRUE(QFileInfo(opened).isDir());
+    window->setFolderOpener([](const QString&) { return false; });
+    dialogs.expect([&](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(printsFolder())));
+        return QString();
+    });
+    trigger("mnuImpressions");
+}
+
+TEST(Installation, TheBeepOfTheManagersRefusalsIsInstalled) {
+    // The manager plays no sound of its own: only the beeps of its refusals ("35 noms maximum!",
+    // "Ecrire un prénom"), a tone at the top of the installation folder.
+    EXPECT_TRUE(pim::test::missingInstalledFiles({QStringLiteral("bip.wav")}).isEmpty());
 }

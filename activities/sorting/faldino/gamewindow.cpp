@@ -96,9 +96,6 @@ GameWindow::GameWindow(bool letters) : m_game(settings()), m_letters(letters) {
     connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
 
     createEar(600, 1440, 900, 900);
-    // The ear plays the letter instructions with waiting: this window answers its click itself.
-    disconnect(ear(), &pim::PictureBox::clicked, this, &pim::GameWindow::earClicked);
-    connect(ear(), &pim::PictureBox::clicked, this, &GameWindow::listen);
 
     createEndButtons(QRect(10200, 4920, 1560, 600), QRect(10200, 6120, 1560, 600));
 
@@ -153,13 +150,7 @@ QString GameWindow::instructionSound() const {
     return faldino::instructionSound(s.GameKind, s.DisplayMode);
 }
 
-void GameWindow::listen() {
-    if (!ear() || !ear()->isEnabled())
-        return;
-    ear()->setEnabled(false);
-    pim::PlaySound(instructionSound(), instructionWaits(m_game.gameSettings().GameKind));
-    minson()->start();
-}
+bool GameWindow::instructionWaits() const { return faldino::instructionWaits(m_game.gameSettings().GameKind); }
 
 bool GameWindow::anyGameTimerActive() const {
     return m_question->isActive() || m_answerPause->isActive() || m_nextRound->isActive();
@@ -197,7 +188,7 @@ void GameWindow::startGame() {
     // The instruction, as a click on the ear, even when the ear still rests from the last game.
     minson()->stop();
     ear()->setEnabled(true);
-    listen();
+    earClicked();
     nextRound();
 }
 

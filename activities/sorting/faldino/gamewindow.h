@@ -18,9 +18,8 @@ class GameWindow : public pim::GameWindow {
 public:
     void startGame() override;
     QString instructionSound() const override;
-
-    // The ear: the instruction of the game, then the ear rests until MINSON fires.
-    void listen();
+    // The letter instructions are heard to their end.
+    bool instructionWaits() const override;
     // "&Abandon" / "&Abandonner".
     void abandon();
 
