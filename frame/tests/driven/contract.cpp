@@ -181,12 +181,18 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
         EXPECT_TRUE(game->minson()->fire());
         EXPECT_TRUE(game->ear()->isEnabled());
     }
-    // Some games show their abandon control once a start timer has fired.
+    // Some games show their abandon control once a start timer has fired, or once the child has
+    // pressed their start button ("&Commencer", "&Jouer").
     bool abandoned = false;
-    for (int round = 0; round < 5 && !(abandoned = abandon(game)); ++round)
+    for (int round = 0; round < 5 && !(abandoned = abandon(game)); ++round) {
         for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
             if (t != game->minson())
                 t->fire();
+        for (QAbstractButton* b : game->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() &&
+                QStringList({u("Commencer"), u("Jouer")}).contains(b->text().remove(QLatin1Char('&'))))
+                b->click();
+    }
     ASSERT_TRUE(abandoned) << "an Abandonner item or button";
     QApplication::processEvents();
     ASSERT_NE(game->rejouerButton(), nullptr);
