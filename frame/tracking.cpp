@@ -2,6 +2,7 @@
 
 #include "evaluation_files.h"
 #include "filelock.h"
+#include "filenames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,8 +117,14 @@ bool openEvaluationFile(const EvalDialogTexts& texts) {
     req.filter = texts.filter;
     req.defaultExtension = ext;
     req.folder = defaultDataFolder();
-    const QString chosen = services().dialogs->openFile(req);
-    if (chosen.isEmpty() || chosen.contains(QLatin1Char('*'))) {
+    // Reopened in tracking mode, the dialog starts where the class file was, with its name.
+    if (const QFileInfo last(app().evalPath); !app().evalPath.isEmpty() && last.dir().exists()) {
+        req.folder = last.absolutePath();
+        if (last.fileName().endsWith(ext, Qt::CaseInsensitive))
+            req.fileName = last.fileName();
+    }
+    const auto file = chosenFile(services().dialogs->openFile(req), ext);
+    if (!file) {
         // A cancelled dialog opens nothing, whatever pattern it was left with.
         if (texts.silentOnCancel) {
             PupilTable& t = app().pupils;
@@ -129,7 +136,7 @@ bool openEvaluationFile(const EvalDialogTexts& texts) {
         failRead();
         return false;
     }
-    app().evalPath = existingCaseVariant(forceExtension(chosen, ext));
+    app().evalPath = *file;
     return readPupilTable(app().evalPath);
 }
 

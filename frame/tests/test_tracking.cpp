@@ -65,6 +65,32 @@ TEST_F(TrackingTest, OpenDialogForcesTheExtensionAndFindsTheFirstOfTwoSameNames)
     EXPECT_EQ(app().pupils.pupilIndex, 1);
 }
 
+TEST_F(TrackingTest, ReopenedTheDialogStartsInTheLastFilesFolderWithItsName) {
+    const QString other = tempPath(QStringLiteral("cp/eleves.grb"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).path()));
+    ASSERT_TRUE(QFile::copy(path, other));
+    dialogs.expect([&](const test::ShownBox& b) {
+        EXPECT_EQ(b.file.folder, defaultDataFolder());   // the first time: the teacher's folder
+        EXPECT_EQ(b.file.fileName, QStringLiteral("*.grb"));
+        return other;
+    });
+    ASSERT_TRUE(openEvaluationFile(defaultEvalDialog(QStringLiteral(".grb"))));
+    dialogs.expect([&](const test::ShownBox& b) {
+        EXPECT_EQ(b.file.folder, QFileInfo(other).absolutePath());
+        EXPECT_EQ(b.file.fileName, QStringLiteral("eleves.grb"));
+        return QString(b.file.folder + QLatin1Char('/') + b.file.fileName);   // the teacher just confirms
+    });
+    ASSERT_TRUE(openEvaluationFile(defaultEvalDialog(QStringLiteral(".grb"))));
+    EXPECT_EQ(app().evalPath, other);
+    // A pattern left in a folder whose name holds a star is still no file; a star in a folder is.
+    const QString starred = tempPath(QStringLiteral("a*b/classe.grb"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(starred).path()));
+    ASSERT_TRUE(QFile::copy(path, starred));
+    dialogs.expectFile(starred);
+    EXPECT_TRUE(openEvaluationFile(defaultEvalDialog(QStringLiteral(".grb"))));
+    EXPECT_EQ(app().evalPath, starred);
+}
+
 TEST_F(TrackingTest, CancelledOrMissingFileLeavesNoNameToFind) {
     app().evalPath = path;
     ASSERT_TRUE(readPupilTable(path));
