@@ -4,7 +4,6 @@
 #include "ecran.h"
 #include "filenames.h"
 #include "helpwindow.h"
-#include "menukeys.h"
 #include "units.h"
 #include "widgets.h"
 
@@ -49,7 +48,6 @@ ManagerWindow::ManagerWindow(QWidget* parent) : pim::ShellWindow(parent) {
 
 void ManagerWindow::buildControls() {
     QWidget* c = client();
-    new MenuKeysFirst(this);
     const QStringList labels{QStringLiteral("Prénom:"), QStringLiteral("Niveau"), QStringLiteral("Score"),
                              QStringLiteral("NB Passages"), QStringLiteral("NB Réussites")};
     const QColor lightYellow(255, 255, 192);

@@ -47,18 +47,17 @@ bool isTextInput(QObject* o) {
            qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o);
 }
 
-// The enabled action of the widget's window that has this key as its shortcut.
-bool windowHasShortcut(QWidget* w, const QKeyEvent* e) {
+// The action of the widget's window that has this key as its shortcut, enabled or not.
+QAction* windowShortcut(QWidget* w, const QKeyEvent* e) {
     QWidget* window = w ? w->window() : nullptr;
-    if (!window)
-        return false;
+    if (!window || !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return nullptr;
     const QKeySequence pressed(e->keyCombination());
     for (QAction* a : window->findChildren<QAction*>())
-        if (a->isEnabled())
-            for (const QKeySequence& s : a->shortcuts())
-                if (s.matches(pressed) == QKeySequence::ExactMatch)
-                    return true;
-    return false;
+        for (const QKeySequence& s : a->shortcuts())
+            if (s.matches(pressed) == QKeySequence::ExactMatch)
+                return a;
+    return nullptr;
 }
 }  // namespace
 
@@ -76,13 +75,12 @@ bool InputGate::holding() { return g_holdDepth > 0; }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
-    if (t == QEvent::ShortcutOverride) {
-        // A text field would keep keys such as Ctrl+E for its editing; the menu's shortcut goes first.
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            if (auto* w = qobject_cast<QWidget*>(watched); w && isTextInput(w) && windowHasShortcut(w, k))
-                return true;   // not accepted: the shortcut fires
-        return false;
+    if ((t == QEvent::ShortcutOverride || t == QEvent::KeyPress) && isTextInput(watched)) {
+        // A text field would keep keys such as Ctrl+E for its editing; the menu's shortcut goes first,
+        // and the key of a menu item that is disabled does nothing in the field either.
+        if (QAction* a = windowShortcut(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+            if (t == QEvent::ShortcutOverride || !a->isEnabled())
+                return true;   // the override not accepted: the shortcut fires
     }
     if (!isUserInput(t) || !watched->isWidgetType())
         return false;

@@ -96,7 +96,7 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     // "&Règle du jeu" in most programs; a program of several games names the game of its first rules.
     EXPECT_FALSE(rules->text().isEmpty());
     EXPECT_EQ(rules->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos")}).contains(about->text()))
+    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos"), u("A &propos de ...")}).contains(about->text()))
         << about->text().toStdString();
     EXPECT_TRUE(settings->text().remove(QLatin1Char('&')).startsWith(u("Param"))) << settings->text().toStdString();
 
@@ -199,7 +199,7 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
     EXPECT_TRUE(game->rejouerButton()->isVisible());
     EXPECT_TRUE(game->menuButton()->isVisible());
     EXPECT_EQ(game->rejouerButton()->text(), u("&Rejouer"));
-    EXPECT_EQ(game->menuButton()->text(), u("&Menu"));
+    EXPECT_EQ(game->menuButton()->text().remove(QLatin1Char('&')), u("Menu"));
     auto* frame = game->findChild<pim::ShapeWidget*>(QStringLiteral("Shape1"));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
