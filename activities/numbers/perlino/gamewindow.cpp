@@ -13,8 +13,8 @@ namespace {
 constexpr int kTrackLeft = 300, kTrackTop = 900, kPitch = 900, kSquareSide = 810;
 // The dice: one in the middle of the panel on the right, or two side by side.
 constexpr int kDieTop = 1800, kDieSide = 1020;
-constexpr int kDieLeft[2] = {9600, 10740};
-constexpr int kOneDieLeft = 10170;
+constexpr int kDieLeft[2] = {9480, 10620};
+constexpr int kOneDieLeft = 10050;
 
 const QColor kSquareGround(255, 248, 220);
 const QColor kStartGround(170, 230, 170);
@@ -87,8 +87,8 @@ GameWindow::GameWindow() {
     pim::place(m_endLabel, 9360, 3300, 2520, 780);
     m_endLabel->hide();
 
-    createEar(10320, 300, 900, 900);
-    createEndButtons(QRect(9840, 5100, 1800, 600), QRect(9840, 6300, 1800, 600), true);
+    createEar(10200, 300, 900, 900);
+    createEndButtons(QRect(9720, 5100, 1800, 600), QRect(9720, 6300, 1800, 600), true);
     menuButton()->setText(QStringLiteral("Menu"));
 
     m_abandon = addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [this] { abandon(); });

@@ -112,6 +112,11 @@ DiceSettings::DiceSettings(QWidget* parent) : QWidget(parent) {
     auto* upTo = new QGroupBox(QStringLiteral("Compter jusqu'à :"), this);
     upTo->setObjectName(QStringLiteral("Frame4"));
     pim::place(upTo, 0, 1440, 6000, 1200);
+    // Disabled with two dice, the values stay readable on the grey ground.
+    QPalette pal = upTo->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(100, 100, 100));
+    upTo->setPalette(pal);
     auto* upToGroup = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QRadioButton(QString::number(i + 2), upTo);
