@@ -534,8 +534,9 @@ TEST_F(PerlinoTest, AnAbandonedGameStopsItsTimersAndSquaresAndIsNeverRewarded) {
     EXPECT_EQ(w->endLabel()->text(), u("Abandon"));
     EXPECT_FALSE(w->abandonAction()->isEnabled());
     for (pim::WindowTimer* t : w->findChildren<pim::WindowTimer*>()) {
-        if (t != w->minson())
-            EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+        if (t == w->minson())
+            continue;
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
     }
     // Whatever a timer left running would do, the track stays closed.
     for (int i = 0; i < 20; ++i)
