@@ -44,6 +44,8 @@ void MenuWindow::chooseErrors(int choice) {
 }
 
 void MenuWindow::addGameSettings(pim::OptionsWindow* w) {
+    // A small window of settings: no minimise or maximise box.
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* s = new DiceSettings(w->settingsArea());
     s->show();
     // With tracking on the game starts at once, at the pupil's level; otherwise back to the menu.
