@@ -39,7 +39,7 @@ GameWindow::GameWindow() {
     m_question->setObjectName(QStringLiteral("Label1"));
     pim::styleLabel(m_question, QColor(200, 0, 0), QColor(255, 240, 255), QStringLiteral("Times New Roman"), 24, true);
     m_question->setAlignment(Qt::AlignCenter);
-    pim::place(m_question, 360, 600, 900, 900);
+    pim::place(m_question, 600, 840, 840, 840);
     const QString faces[2] = {neutralFace(), happyFace()};
     for (int f = 0; f < 2; ++f) {
         auto* p = new pim::PictureBox(c, QStringLiteral("tete(%1)").arg(f));
@@ -254,7 +254,7 @@ void GameWindow::startTurn() {
     }
     for (pim::PictureBox* h : m_hands)
         h->hide();
-    const bool columns = t.mode == ColumnMode, yesNo = t.mode == YesNoMode, icons = t.mode == IconMode;
+    const bool yesNo = t.mode == YesNoMode, icons = t.mode == IconMode;
     for (QWidget* w : {static_cast<QWidget*>(m_oui), static_cast<QWidget*>(m_non), static_cast<QWidget*>(m_ouiFrame),
                        static_cast<QWidget*>(m_nonFrame)})
         w->setVisible(yesNo);
@@ -265,7 +265,6 @@ void GameWindow::startTurn() {
         m_forme2[0]->setBorder(QColor(0, 0, 255), 6);
         m_forme2[0]->show();
     }
-    (void)columns;
 }
 
 void GameWindow::setAnswersEnabled(bool enabled) {
