@@ -374,6 +374,7 @@ void GameWindow::endGame() {
     m_over = true;
     setAnswersEnabled(false);
     m_abandon->setEnabled(false);
+    m_question->hide();   // no question waits any more
     setEndButtonsVisible(true);
     if (m_game.abandoned())
         return;

@@ -371,6 +371,7 @@ TEST_F(PesolinTest, ADrivenGameOfTheThreeNotionsFromTheMenuToTheReward) {
     EXPECT_TRUE(w->over());
     EXPECT_TRUE(visible(w->rejouerButton()));
     EXPECT_TRUE(visible(w->menuButton()));
+    EXPECT_FALSE(visible(w->questionMark()));
     EXPECT_FALSE(w->abandonButton()->isEnabled());
     EXPECT_TRUE(printer.documents().empty()) << "eight out of eight hands off and prints nothing";
     ASSERT_EQ(programs.started().size(), 1u);
