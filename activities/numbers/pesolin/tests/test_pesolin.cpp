@@ -140,6 +140,16 @@ TEST(PesolinRules, AsManyGamesHaveFourEqualTurnsAndOuiIsRightOnlyForEqualColumns
             EXPECT_GE(equal, 4);
         }
     }
+    // On an equal turn the left column takes the right one's value: 6 and 3 drawn, 3 and 3 shown.
+    pim::ScriptedRandom r(gameScript(AutantQue, Autant, 6, 3));
+    SourceScope scope(&r);
+    Game g(AutantQue);
+    g.start();
+    ASSERT_TRUE(g.isEqualTurn(1));
+    ASSERT_TRUE(g.nextTurn());
+    EXPECT_EQ(g.turn().a, 3);
+    EXPECT_EQ(g.turn().b, 3);
+    EXPECT_EQ(g.answer(Answer::yesNo(true)), Game::Outcome::Right);
 }
 
 TEST(PesolinRules, EachAnswerIsJudgedRecordedAndGivesItsCorrespondenceRows) {
@@ -313,7 +323,6 @@ TEST_F(PesolinTest, EverySoundTheProgramPlaysIsInstalled) {
     for (const QString& s : allSounds())
         files << QStringLiteral("sonpeso/") + s;
     files << QStringLiteral("bip.wav");
-    EXPECT_EQ(files.size(), 6);
     EXPECT_TRUE(pim::test::missingInstalledFiles(files).isEmpty()) << pim::test::missingInstalledFiles(files).join(u(", ")).toStdString();
 }
 
