@@ -1,6 +1,7 @@
 #include "menuwindow.h"
 
 #include "game.h"
+#include "ecran.h"
 #include "units.h"
 
 #include <QCloseEvent>

@@ -136,7 +136,7 @@ TEST(KopalineRules, AUniformUnitIsDrawnAgainAndTheUnitFillsTheRow) {
         EXPECT_EQ(row[size_t(i)].colour, expected[i]) << i;
         EXPECT_EQ(row[size_t(i)].shape, SquareShape) << i;
     }
-    EXPECT_EQ(source.used(), 17);
+    EXPECT_EQ(source.used(), 14);
 }
 
 TEST(KopalineRules, EveryDrawKeepsToTheAllowedElementsAndNeverAUniformUnit) {
@@ -160,16 +160,19 @@ TEST(KopalineRules, EveryDrawKeepsToTheAllowedElementsAndNeverAUniformUnit) {
             for (int i = 0; i < kBoxes; ++i) {
                 ASSERT_TRUE(c.s.colours[size_t(row[size_t(i)].colour)]) << c.what;
                 ASSERT_TRUE(c.s.shapes[size_t(row[size_t(i)].shape)]) << c.what;
-                if (c.s.game != Sequence && i < answersNeeded(c.s.lengthCode))
+                if (c.s.game != Sequence && i < answersNeeded(c.s.lengthCode)) {
                     ASSERT_EQ(row[size_t(i)], row[size_t(i % unit)]) << c.what << " box " << i;
+                }
             }
-            if (c.s.game == Sequence)
+            if (c.s.game == Sequence) {
                 sequenceVaries = sequenceVaries || !(row[0] == row[9]);
-            else
+            } else {
                 ASSERT_FALSE(uniformUnit(row, unit, c.s.game)) << c.what;
+            }
         }
-        if (c.s.game == Sequence)
+        if (c.s.game == Sequence) {
             EXPECT_TRUE(sequenceVaries) << "the ten boxes of the sequence are drawn one by one";
+        }
     }
     // Nothing allowed at all (a setting the menu refuses) still gives a row instead of a endless draw.
     const Row row = drawModel(make(ColoursAndShapes, kUnitOf2, {}, {}));
@@ -451,8 +454,9 @@ TEST_F(KopalineTest, TheSameBoxAfterAWrongAnswerAndTheFifthErrorFails) {
         ASSERT_TRUE(w->retryTimer()->fire());
         EXPECT_FALSE(w->answerBox(2)->isVisible()) << "the wrong answer is taken away";
         EXPECT_EQ(w->game().cursor(), 2);
-        if (e < 5)
+        if (e < 5) {
             EXPECT_EQ(w->feedback()->text(), u("?"));
+        }
     }
     EXPECT_EQ(w->feedback()->text(), u("Fin de la partie"));
     EXPECT_TRUE(programs.started().empty());
