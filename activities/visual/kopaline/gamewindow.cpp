@@ -247,23 +247,32 @@ void GameWindow::startGame() {
     const Settings& s = m_game.gameSettings();
     const bool sequence = s.game == Sequence;
     const int unit = sequence ? kBoxes : unitSize(s.lengthCode);
-    pim::place(m_unitFrame, kBoxLeft - kFrameMargin, kModelTop - kFrameMargin,
-               kBoxPitch * (unit - 1) + kBoxWidth + 2 * kFrameMargin, kBoxHeight + 2 * kFrameMargin);
     for (int i = 0; i < kBoxes; ++i) {
         paintBox(m_model[size_t(i)], m_game.model()[size_t(i)]);
         m_model[size_t(i)]->setVisible(i < unit);
     }
+    // The frames are laid from the boxes as they are on this screen, so that they never drift off them.
+    const QRect first = m_model[0]->geometry();
+    const int margin = std::max(3, first.height() * kFrameMargin / kBoxHeight);
     if (!sequence) {
+        const QRect last = m_model[size_t(unit - 1)]->geometry();
+        m_unitFrame->setGeometry(QRect(first.topLeft() - QPoint(margin, margin),
+                                       last.bottomRight() + QPoint(margin, margin)));
         m_unitFrame->show();
         m_unitFrame->lower();
     }
     if (!sequence && s.markers == 1) {
-        // Side by side from the first box, each one unit wide: the borders fall between two boxes.
-        const int width = kBoxPitch * unit;
-        const int gap = kBoxPitch - kBoxWidth;
+        // Side by side, one unit each; their borders fall halfway between two boxes.
+        const int pitch = m_answers[1]->x() - m_answers[0]->x();
+        const int half = (pitch - m_answers[0]->width()) / 2;
+        const auto edge = [&](int j) {
+            return j < kBoxes ? m_answers[size_t(j)]->x() - half : m_answers[kBoxes - 1]->x() + pitch - half;
+        };
+        const int top = m_answers[0]->y() - margin;
+        const int height = m_answers[0]->height() + 2 * margin;
         for (int k = 0; k < markerCount(s.lengthCode); ++k) {
-            pim::place(m_markers[size_t(k)], kBoxLeft - gap / 2 + width * k, kAnswerTop - kFrameMargin, width,
-                       kBoxHeight + 2 * kFrameMargin);
+            const int left = edge(k * unit);
+            m_markers[size_t(k)]->setGeometry(left, top, edge((k + 1) * unit) - left, height);
             m_markers[size_t(k)]->show();
             m_markers[size_t(k)]->lower();
         }

@@ -393,7 +393,10 @@ TEST_F(KopalineTest, AColoursGameWonBoxByBoxHandsOff) {
     EXPECT_FALSE(w->modelBox(2)->isVisible());
     for (int k = 0; k < 5; ++k)
         EXPECT_TRUE(w->marker(k)->isVisible()) << k;
-    EXPECT_EQ(w->marker(1)->x() - w->marker(0)->x(), w->marker(0)->width());
+    EXPECT_EQ(w->marker(1)->x(), w->marker(0)->geometry().right() + 1) << "side by side";
+    EXPECT_LT(w->marker(0)->x(), w->answerBox(0)->x());
+    EXPECT_GT(w->marker(1)->x(), w->answerBox(1)->geometry().right());
+    EXPECT_LT(w->marker(1)->x(), w->answerBox(2)->x());
     EXPECT_FALSE(w->okButton()->isVisible());
     EXPECT_FALSE(w->abandonButton()->isVisible());
     EXPECT_EQ(w->showTimer()->interval(), 2000);
