@@ -252,6 +252,20 @@ TEST(KopalineRules, AWrongAnswerKeepsTheBoxAndTheFifthErrorEndsTheGame) {
     EXPECT_FALSE(g.won());
     EXPECT_EQ(g.rights(), 1);
     EXPECT_EQ(g.errors(), 5);
+
+    // A right answer waiting for its tick, then a new game: the old tick moves nothing.
+    pim::setRandomSource(&seeded);
+    g.start(make(Colours, kUnitOf2, {Blue, Red}, {SquareShape}));
+    g.openAnswers();
+    g.chooseColour(g.model()[0].colour);
+    ASSERT_EQ(g.validate(), Game::Answer::Right);
+    g.abandon();
+    EXPECT_FALSE(g.nextBox());
+    g.start(make(Colours, kUnitOf2, {Blue, Red}, {SquareShape}));
+    pim::setRandomSource(nullptr);
+    EXPECT_FALSE(g.nextBox());
+    EXPECT_EQ(g.cursor(), 0);
+    EXPECT_EQ(g.rights(), 0);
 }
 
 TEST(KopalineRules, TheHandOffAndTheResultsSheet) {
