@@ -572,3 +572,20 @@ TEST_F(TassinoTest, TheSettingsOpenTheFileAndATrackedPupilPlaysTheKindAndQOfTheR
     }
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
+
+TEST_F(TassinoTest, AMissingRewardProgramIsToldAsSuch) {
+    programs.setMissing({u("felicio.exe")});
+    settings().q = 2;
+    GameWindow* w = openFromMenu(Written);
+    ASSERT_NE(w, nullptr);
+    for (int t = 1; t <= kTurns; ++t) {
+        answer(w, true);
+        if (t == kTurns)
+            dialogs.expectMessage();
+        ASSERT_TRUE(w->turnTimer()->fire());
+    }
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().text, u("Fichier récompense introuvable"));
+    EXPECT_EQ(dialogs.shown().back().title, u("Erreur"));
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+}
