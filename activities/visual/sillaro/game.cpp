@@ -208,7 +208,7 @@ QString squareName(int square) {
 
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Sillaro"));
-    pim::ResultsSheet sheet(doc, {1, 25, 40});
+    pim::ResultsSheet sheet(doc, {1, 25, 48});
     const QString rule(52, QLatin1Char('-'));
     const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
     const QLocale fr(QLocale::French, QLocale::France);

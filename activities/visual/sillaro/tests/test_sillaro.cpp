@@ -243,8 +243,8 @@ TEST_F(SillaroTest, TheHandOffAndTheSheetCarryTheLinesAndTheSpeed) {
     EXPECT_TRUE(lines[19].startsWith(u("Position du repère"))) << lines[19].toStdString();
     EXPECT_TRUE(lines[19].contains(u("Réponse")) && lines[19].trimmed().endsWith(u("Evaluation")));
     EXPECT_EQ(lines[20], rule);
-    // Turn 3: the first square of the 3rd line asked, the first square of the 1st line clicked.
-    EXPECT_TRUE(lines[25].startsWith(u("2ème de la 2ème ligne"))) << lines[25].toStdString();
+    // Turn 3: square 13 asked, square 0 clicked.
+    EXPECT_TRUE(lines[25].startsWith(u("3ème de la 2ème ligne"))) << lines[25].toStdString();
     EXPECT_TRUE(lines[25].contains(u("1ère de la 1ère ligne")) && lines[25].trimmed().endsWith(u("Erreur")))
         << lines[25].toStdString();
     for (int t = 0; t < kTurns; ++t)
