@@ -9,7 +9,7 @@ namespace sillaro {
 
 namespace {
 constexpr int kSquaresLeft = 1550, kSquaresTop = 900, kPitch = 840, kSide = 495;
-constexpr int kRingX = 6000, kRingY = 6300, kRingRx = 1300, kRingRy = 1100, kRewardSide = 600;
+constexpr int kRingX = 6000, kRingY = 6300, kRingRx = 1450, kRingRy = 1150, kRewardSide = 720;
 
 QFont boldArial(double points) {
     QFont f(QStringLiteral("Arial"));
