@@ -392,6 +392,17 @@ TEST_F(SillaroTest, APerfectGameShowsEveryRewardAndGoesToTheRewardProgramNotTheP
     QPointer<GameWindow> w = openGame(3, Speed::Fast);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->markerTimer()->interval(), 150);
+    // The ear replays the instruction to its end, then rests 2 s.
+    sound.clear();
+    ASSERT_TRUE(w->minson()->fire());
+    w->ear()->click();
+    w->ear()->click();
+    ASSERT_EQ(sound.played().size(), 1u);
+    EXPECT_TRUE(sound.played()[0].path.endsWith(u("sonsill/sill.wav")));
+    EXPECT_TRUE(sound.played()[0].wait);
+    EXPECT_EQ(w->minson()->interval(), 2000);
+    EXPECT_TRUE(w->minson()->fire());
+    EXPECT_TRUE(w->ear()->isEnabled());
     for (int t = 1; t <= kTurns; ++t)
         playTurn(w, true);
     for (int k = 0; k < kTurns; ++k)
@@ -429,6 +440,10 @@ TEST_F(SillaroTest, AbandonStopsEveryTimerAndNothingIsPrintedOrRecorded) {
     w->abandonButton()->click();
     EXPECT_EQ(w->endLabel()->text(), u("Abandon"));
     EXPECT_TRUE(w->rejouerButton()->isVisible());
+    EXPECT_TRUE(w->menuButton()->isVisible());
+    auto* frame = w->findChild<pim::ShapeWidget*>(u("Shape1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible()) << "the yellow frame behind \"&Rejouer\"";
     for (pim::WindowTimer* t : {w->nextTurnTimer(), w->markerTimer(), w->holdTimer(), w->flashTimer()})
         EXPECT_FALSE(t->fire()) << t->objectName().toStdString();
     EXPECT_TRUE(printer.documents().empty());
