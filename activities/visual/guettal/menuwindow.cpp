@@ -61,11 +61,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     showSetStep(false);
 
     // The help menu: the tracking text on F1, one rules page per game, then the about page.
-    if (QAction* regle = action(QStringLiteral("Regle"))) {
-        if (auto* help = findChild<QMenu*>(QStringLiteral("Aide")))
-            help->removeAction(regle);
-        regle->deleteLater();
-    }
+    delete action(QStringLiteral("Regle"));
     if (QAction* suivi = action(QStringLiteral("Suivi")))
         suivi->setShortcut(QKeySequence(Qt::Key_F1));
     if (auto* help = findChild<QMenu*>(QStringLiteral("Aide"))) {
