@@ -211,10 +211,11 @@ void GameWindow::startGame() {
 }
 
 void GameWindow::setFrameWidths() {
-    // The frames cover the slots in use: 135 + n × 1.5 slot widths.
-    const int width = 135 + m_game.count() * kSlotPitch;
-    pim::place(m_redFrame, kFrameLeft, kRedTop, width, kFrameHeight);
-    pim::place(m_answerFrame, kFrameLeft, kAnswerTop, width, kFrameHeight);
+    // The frames cover the slots in use: 135 + n × 1.5 slot widths, in the window's rescaled units.
+    const double ratio = double(m_modelFrames[0]->width()) / pim::px(kSlotSide);
+    const int width = qRound(pim::px(135 + m_game.count() * kSlotPitch) * ratio);
+    m_redFrame->resize(width, m_redFrame->height());
+    m_answerFrame->resize(width, m_answerFrame->height());
 }
 
 void GameWindow::playInstruction() {
