@@ -51,13 +51,16 @@ protected:
         return nullptr;
     }
 
-    // The game window as the menu opens it after its two steps; the count is typed in the box.
-    GameWindow* openGame(int game, int set, const QString& count) {
+    // The game window as the menu opens it after its two steps; the count is typed in the box, then
+    // the first name when one is given.
+    GameWindow* openGame(int game, int set, const QString& count, const QString& firstName = {}) {
         choice().game = game;
         choice().gameName = menuGameName(game);
         choice().set = set;
         choice().askCount = true;
         dialogs.expectInput(count);
+        if (!firstName.isEmpty())
+            dialogs.expectInput(firstName);
         pim::openGameWindow();
         return findWindow<GameWindow>();
     }
@@ -332,7 +335,7 @@ TEST(GuettalRules, TheHandOffAndTheSheetLines) {
     d.successes = 1;
     d.score = 0;
     d.game = Kim;
-    d.count = 1 + 2;
+    d.count = 3;
     QStringList tracked = expected;
     tracked[9] = u("L'ordinateur affiche 3 dessins puis en efface un.");
     tracked[10] = u("Tu dois le retrouver.");
@@ -601,15 +604,7 @@ TEST_F(GuettalTest, ALostGameWithThePrinterOnPrintsTheSheetAndAnswersOutOfOrderA
     pim::app().printerOption = 6;
     pim::ScriptedRandom source(draws({{0, 11}, {5, 11}}));
     pim::setRandomSource(&source);
-    choice().gameName = menuGameName(Sequence);
-    GameWindow* w = nullptr;
-    dialogs.expectInput(u("2"));
-    dialogs.expectInput(u("Théo"));
-    choice().game = Sequence;
-    choice().set = VeryDifferent;
-    choice().askCount = true;
-    pim::openGameWindow();
-    w = findWindow<GameWindow>();
+    GameWindow* w = openGame(Sequence, VeryDifferent, u("2"), u("Théo"));
     ASSERT_NE(w, nullptr);
     for (int turn = 1; turn <= kTurns; ++turn) {
         runToAnswers(w);
