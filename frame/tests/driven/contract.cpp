@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -89,13 +90,21 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     QAction* rules = menu->action(QStringLiteral("Regle"));
     QAction* about = menu->action(QStringLiteral("APropos"));
     QAction* settings = menu->action(QStringLiteral("Parametres"));
-    ASSERT_TRUE(sommaire && quit && rules && about && settings);
+    ASSERT_TRUE(sommaire && quit && about && settings);
     EXPECT_EQ(sommaire->text(), u("&Sommaire"));
     EXPECT_EQ(quit->text(), u("&Quitter"));
     EXPECT_TRUE(quit->shortcut().isEmpty() || quit->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // "&Règle du jeu" in most programs; a program of several games names the game of its first rules.
-    EXPECT_FALSE(rules->text().isEmpty());
-    EXPECT_EQ(rules->shortcut(), QKeySequence(Qt::Key_F1));
+    // F1 opens the rules ("&Règle du jeu" in most programs; a program of several games names the
+    // game of its first rules); a program whose help holds the rules of each game keeps F1 for its
+    // first help item.
+    QList<QAction*> f1;
+    for (QAction* a : help->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_F1))
+            f1 << a;
+    EXPECT_EQ(f1.size(), 1);
+    if (rules) {
+        EXPECT_FALSE(rules->text().isEmpty());
+    }
     EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos"), u("A &propos de ...")}).contains(about->text()))
         << about->text().toStdString();
     EXPECT_TRUE(settings->text().remove(QLatin1Char('&')).startsWith(u("Param"))) << settings->text().toStdString();
@@ -184,7 +193,7 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
     // Some games show their abandon control once a start timer has fired, or once the child has
     // pressed their start button ("&Commencer", "&Jouer").
     bool abandoned = false;
-    for (int round = 0; round < 5 && !(abandoned = abandon(game)); ++round) {
+    for (int round = 0; round < 100 && !(abandoned = abandon(game)); ++round) {
         for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
             if (t != game->minson())
                 t->fire();
@@ -192,6 +201,15 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
             if (b->isVisible() && b->isEnabled() &&
                 QStringList({u("Commencer"), u("Jouer")}).contains(b->text().remove(QLatin1Char('&'))))
                 b->click();
+        // Others show it once the child has answered: a click on the first element of a control
+        // array ("Carre(3)") that is shown and enabled.
+        if (round >= 2)
+            for (QWidget* w : game->findChildren<QWidget*>())
+                if (w != game->ear() && w->objectName().endsWith(QLatin1Char(')')) && w->isVisible() &&
+                    w->isEnabled() && !qobject_cast<QAbstractButton*>(w)) {
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                    break;
+                }
     }
     ASSERT_TRUE(abandoned) << "an Abandonner item or button";
     QApplication::processEvents();

@@ -80,11 +80,13 @@ protected:
         runMarker(w);
         const int target = w->game().target();
         w->squareClicked(right ? target : (target == 2 ? 3 : 2));
-        if (!right)
+        if (!right) {
             for (int i = 0; i < 2 * kFlashes; ++i)
                 ASSERT_TRUE(w->flashTimer()->fire());
-        if (w->game().phase() != Game::Phase::Over)
+        }
+        if (w->game().phase() != Game::Phase::Over) {
             ASSERT_TRUE(w->nextTurnTimer()->fire());
+        }
     }
 
     QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
@@ -296,8 +298,9 @@ TEST_F(SillaroTest, AGameFromTheMenuToTheSheetWithTheMarkerAndTheFlashes) {
     // Turn 1: 22 squares light yellow, the others hidden; nothing answers while the marker runs.
     for (int i = 0; i < kSquares; ++i) {
         EXPECT_EQ(w->square(i)->isVisible(), i < 22) << i;
-        if (i < 22)
+        if (i < 22) {
             EXPECT_EQ(w->squareColour(i), kLightYellow) << i;
+        }
     }
     EXPECT_FALSE(w->abandonButton()->isVisible());
     ASSERT_TRUE(w->markerTimer()->fire());
