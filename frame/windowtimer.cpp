@@ -47,7 +47,6 @@ bool WindowTimer::fire() {
         m_clock.stop();
     if (m_handler)
         m_handler();
-    Q_EMIT timeout();
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     // timer is not active.
     bool fire();
 
-    // The handler; a connection to timeout() works too.
+    // The handler, the one way a window timer calls back.
     void onTick(std::function<void()> f) { m_handler = std::move(f); }
 
     // In manual mode no real clock runs: only fire() makes a timer tick. Tests switch it on.
@@ -39,9 +39,6 @@ public:
     static void hold();
     static void release();
     static bool held();
-
-Q_SIGNALS:
-    void timeout();
 
 private:
     void restart();

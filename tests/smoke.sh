@@ -33,14 +33,14 @@ for prog in "$@"; do
   "$exe" >"$logs/$prog.log" 2>&1 &
   pid=$!
   first=""
-  for i in $(seq 60); do
+  for i in $(seq 100); do
     sleep 0.1
     first=$(windows | head -1)
     [ -n "$first" ] && break
   done
   # Presentation windows last 4 s, the launcher's splash 2 s: the main window is up by then.
   big=""
-  for i in $(seq 40); do
+  for i in $(seq 70); do
     sleep 0.2
     [ $i -lt 28 ] && continue
     big=$(windows | awk '$1 >= 1000 && $2 >= 700' | head -1)

@@ -1,0 +1,66 @@
+// The conventions of a game window: the ear, the end of a game ("&Rejouer" with its yellow frame,
+// "&Menu"), and what the end of a game records, hands off or prints.
+#pragma once
+
+#include "handoff.h"
+#include "shellwindow.h"
+#include "tracking.h"
+#include "windowtimer.h"
+
+#include <QPushButton>
+#include <optional>
+
+namespace pim {
+
+struct GameResult {
+    bool won = false;                    // fully won: the hand-off instead of the sheet
+    double score = 0;
+    std::optional<double> level;         // the level recorded (none: unchanged)
+    bool readBack = true;
+    HandOff handoff;                     // name, printer, tracking and pupil values are filled in
+    std::function<PrintDocument()> sheet;  // the results sheet, built after the record update
+};
+
+class GameWindow : public ShellWindow {
+    Q_OBJECT
+public:
+    explicit GameWindow(QWidget* parent = nullptr);
+    // The load handler: rescaled (unless fixed), shown maximised, evaluation file opened with tracking,
+    // then a game started.
+    virtual void load();
+    virtual void startGame() = 0;
+
+    // The ear: Dessin2 and its timer MINSON.
+    PictureBox* createEar(int left, int top, int width, int height);
+    void earClicked();
+    virtual QString instructionSound() const { return {}; }
+    // The instruction is heard to its end before the child goes on (the window waits meanwhile).
+    virtual bool instructionWaits() const { return false; }
+    PictureBox* ear() const { return m_ear; }
+    WindowTimer* minson() const { return m_minson; }
+
+    // "&Rejouer" with its yellow frame, and "&Menu".
+    void createEndButtons(const QRect& rejouerUnits, const QRect& menuUnits, bool roundedFrame = false);
+    void setEndButtonsVisible(bool visible);
+    QPushButton* rejouerButton() const { return m_rejouer; }
+    QPushButton* menuButton() const { return m_menu; }
+    virtual void rejouer();
+    // "&Menu": opens the menu window and unloads this one.
+    virtual void backToMenu();
+
+    // The common end of a game played to its end: record, then hand-off or sheet.
+    void finishGame(GameResult result);
+
+protected:
+    virtual EvalDialogTexts evalDialogTexts() const { return defaultEvalDialog(app().extension()); }
+    bool m_fixedSize = false;      // a window that keeps its design size
+    bool m_maximized = true;
+private:
+    PictureBox* m_ear = nullptr;
+    WindowTimer* m_minson = nullptr;
+    QPushButton* m_rejouer = nullptr;
+    QPushButton* m_menu = nullptr;
+    ShapeWidget* m_yellow = nullptr;
+};
+
+}  // namespace pim
