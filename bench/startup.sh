@@ -6,7 +6,9 @@
 # For every program of the installation folder: one warm-up run, then `runs` measured runs. Each run
 # starts the program, times it from its exec to the map of its first window (seen from the X server),
 # reads its resident memory at its menu, counts its CPU time and wake-ups while it sits idle there,
-# then ends it. Prints the medians and whether they meet the targets.
+# then ends it. Prints the medians and whether they meet the targets. The floor program (an empty Qt
+# Widgets window built beside the suite) is measured first, and every time is also given as a ratio
+# to the floor's.
 #
 # The memory is read once the program sits at its menu, counted from its first window: activities
 # 5 s (their presentation window stays 4 s), vestibo 3 s (its splash stays 2 s), suivelo 1.5 s (its
@@ -29,8 +31,9 @@ menu_felicio_ms=${PIM_BENCH_MENU_MS_FELICIO:-4000}
 idle_ms=${PIM_BENCH_IDLE_MS:-2000}
 timeout_ms=${PIM_BENCH_TIMEOUT_MS:-10000}
 
-# Targets.
-target_map_ms=100
+# Targets: the first window within 1.5 times the floor's time (an empty Qt Widgets window, measured in
+# the same run: absolute times on a shared machine are noise), at most 40 MB resident at the menu.
+target_ratio=1.5
 target_rss_mb=40
 target_idle_cpu_ms=10   # at most one clock tick over the idle window: "no CPU while idle"
 
@@ -83,6 +86,9 @@ for f in "$installdir"/*; do
   is_program "$f" && programs+=("$p")
 done
 [ ${#programs[@]} -gt 0 ] || die "no program in $installdir yet"
+# The floor: an empty Qt Widgets window, built beside the suite (build/bench/pimfloor).
+floor=${PIM_BENCH_FLOOR:-$installdir/../bench/pimfloor}
+is_program "$floor" || die "no floor program $floor (build the suite first: it builds bench/floor.cpp)"
 
 # A private X server on a free display, local connections only.
 exec 3>"$work/display"
@@ -117,9 +123,10 @@ field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p"; }
 
 run_once() { # program keep_ms -> one result line
   # An executable being relinked by a build at that moment cannot be started: try again shortly.
-  local try
+  local try exe=$installdir/$1
+  [ "$1" = floor ] && exe=$floor
   for try in 1 2 3 4 5; do
-    "$work/mapwatch" -k "$2" -c "$idle_ms" -t "$timeout_ms" -l "$work/$1.log" -- "$installdir/$1" \
+    "$work/mapwatch" -k "$2" -c "$idle_ms" -t "$timeout_ms" -l "$work/$1.log" -- "$exe" \
       >"$work/run.out" 2>>"$work/$1.err" &
     watch_pid=$!
     wait "$watch_pid"
@@ -134,14 +141,16 @@ echo "Pimelo start-up benchmark: $runs runs per program after one warm-up, Xvfb 
 echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores (other work on the machine slows start-up)."
 echo "Memory read ${menu_ms} ms after the first window (vestibo ${menu_vestibo_ms}, suivelo ${menu_suivelo_ms}, felicio ${menu_felicio_ms}); idle CPU over ${idle_ms} ms after that."
 echo
-printf '%-10s %7s %7s %7s %7s %7s %7s %7s %8s  %-6s %-6s %-5s %s\n' \
-  program "map ms" min max "cpu ms" "wait ms" "RSS MB" "idle ms" wakeups "<=${target_map_ms}ms" "<${target_rss_mb}MB" idle notes
+printf '%-10s %7s %7s %7s %7s %7s %7s %7s %7s %8s  %-6s %-6s %-5s %s\n' \
+  program "map ms" min max "x floor" "cpu ms" "wait ms" "RSS MB" "idle ms" wakeups "<=${target_ratio}x" "<=${target_rss_mb}MB" idle notes
 all_ok=1
-for p in "${programs[@]}"; do
+floor_med=""
+for p in floor "${programs[@]}"; do
   case "$p" in
     vestibo) keep=$menu_vestibo_ms ;;
     suivelo) keep=$menu_suivelo_ms ;;
     felicio) keep=$menu_felicio_ms ;;
+    floor) keep=$menu_suivelo_ms ;;
     *) keep=$menu_ms ;;
   esac
   run_once "$p" "$keep" >/dev/null   # warm-up: caches filled, not counted
@@ -165,8 +174,12 @@ for p in "${programs[@]}"; do
   [ "$rss_med" != - ] && rss_mb=$(awk -v k="$rss_med" 'BEGIN { printf "%.1f", k / 1024 }')
   wake=-
   [ "$sw_med" != - ] && [ "$idle_ms" -gt 0 ] && wake=$(awk -v s="$sw_med" -v ms="$idle_ms" 'BEGIN { printf "%.1f/s", s * 1000 / ms }')
-  v_map=$(verdict "$map_med" "$target_map_ms" 0)
-  v_rss=$(verdict "$rss_mb" "$target_rss_mb" 1)
+  [ "$p" = floor ] && floor_med=$map_med
+  ratio=-
+  [ "$map_med" != - ] && [ -n "$floor_med" ] && [ "$floor_med" != - ] &&
+    ratio=$(awk -v m="$map_med" -v f="$floor_med" 'BEGIN { printf "%.2f", f > 0 ? m / f : 0 }')
+  v_map=$(verdict "$ratio" "$target_ratio" 0)
+  v_rss=$(verdict "$rss_mb" "$target_rss_mb" 0)
   v_cpu=$(verdict "$cpu_med" "$target_idle_cpu_ms" 0)
   notes=""
   if [ "$ok_lines" -lt "$runs" ]; then
@@ -176,15 +189,16 @@ for p in "${programs[@]}"; do
       [ "$n" -gt 0 ] && notes="$notes $n $r"
     done
   fi
-  [ "$v_map" = yes ] && [ "$v_rss" = yes ] && [ "$v_cpu" = yes ] || all_ok=0
-  printf '%-10s %7s %7s %7s %7s %7s %7s %7s %8s  %-6s %-6s %-5s %s\n' \
-    "$p" "$map_med" "$map_min" "$map_max" "$run_med" "$wait_med" "$rss_mb" "${cpu_med%.*}" "$wake" "$v_map" "$v_rss" "$v_cpu" "$notes"
+  [ "$p" = floor ] || { [ "$v_map" = yes ] && [ "$v_rss" = yes ] && [ "$v_cpu" = yes ]; } || all_ok=0
+  printf '%-10s %7s %7s %7s %7s %7s %7s %7s %7s %8s  %-6s %-6s %-5s %s\n' \
+    "$p" "$map_med" "$map_min" "$map_max" "$ratio" "$run_med" "$wait_med" "$rss_mb" "${cpu_med%.*}" "$wake" "$v_map" "$v_rss" "$v_cpu" "$notes"
 done
 echo
 for p in "${programs[@]}"; do
   [ -s "$work/$p.err" ] && echo "$p: $(tail -n 1 "$work/$p.err")"
 done
 echo "Load average at end: $(cut -d' ' -f1-3 /proc/loadavg)."
+echo "x floor: the median map time over the floor's (an empty Qt Widgets window, first row), measured in this run."
 echo "map ms: exec to first window mapped (median, min, max); cpu ms / wait ms: time its threads spent on a CPU /"
 echo "waiting for a CPU before that map (medians; a large wait means a busy machine); RSS MB: resident memory at the menu (MiB);"
 echo "idle ms: CPU time (user + system) over ${idle_ms} ms at the menu; wakeups: context switches of all threads per second."

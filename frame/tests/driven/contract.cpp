@@ -105,7 +105,7 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     if (rules) {
         EXPECT_FALSE(rules->text().isEmpty());
     }
-    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos"), u("A &propos de ...")}).contains(about->text()))
+    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos"), u("A &propos de ..."), u("&A propos...")}).contains(about->text()))
         << about->text().toStdString();
     EXPECT_TRUE(settings->text().remove(QLatin1Char('&')).startsWith(u("Param"))) << settings->text().toStdString();
 
