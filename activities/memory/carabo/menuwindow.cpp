@@ -50,7 +50,7 @@ void MenuWindow::setChoicesVisible(bool visible) {
 void MenuWindow::applyTracking() {
     const bool tracked = pim::app().trackingOption == 1;
     for (int d = kLetterDomain; d <= kWordDomain; ++d)
-        if (QPushButton* b = m_buttons[size_t(d)]; b && b->isVisible())
+        if (QPushButton* b = m_buttons[size_t(d)])
             b->setEnabled(!tracked);
 }
 

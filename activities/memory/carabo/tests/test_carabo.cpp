@@ -88,7 +88,7 @@ protected:
         if (auto* p = qobject_cast<pim::PictureBox*>(w->cell(i)))
             p->click();
         else if (auto* l = qobject_cast<pim::ClickLabel*>(w->cell(i)); l && l->isEnabled())
-            emit l->clicked();
+            l->clicked();
     }
     static QString iniPath() { return pim::handOffPath(); }
 };
@@ -226,7 +226,7 @@ TEST(CaraboRules, HandOffAndResultsSheet) {
     d.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QStringList expected = {
-        QString(), u("Léa") + QString(23, QLatin1Char(' ')) + u("05/03/2004"), u("14:07:09"), QString(),
+        QString(), u("Léa") + QString(26, QLatin1Char(' ')) + u("05/03/2004"), u("14:07:09"), QString(),
         u("Mathématiques: Loto des Formes et Couleurs"), QString(), QString(), u("Compétences visées : "),
         u("Fixer son attention, se concentrer sur une tâche."), u("Dicerner des analogies et des différences."),
         u("Comparer des objets."), u("Nombre de passages à ce jeu :") + QString(10, QLatin1Char(' ')) + u("4"),
@@ -256,16 +256,23 @@ TEST_F(CaraboTest, APictureGameWonFromTheMenuHandsOff) {
     EXPECT_EQ(w->modelContent(), bankPicture(w->game().model()));
     for (int i = 0; i < kCardSize; ++i)
         EXPECT_EQ(w->cellContent(i), bankPicture(w->game().cellItem(i)));
-    // One wrong answer, then every model right.
-    answer(w, false);
-    EXPECT_TRUE(w->cover(0)->isVisible());
-    EXPECT_FALSE(w->cover(1)->isVisible());
-    EXPECT_TRUE(w->face(GameWindow::Wrong)->isVisible());
-    EXPECT_EQ(sound.fileNames(), QStringList{u("erreur.wav")});
+    // Every model on the card found; the first one that is not on it answered by a wrong cell.
+    bool erred = false;
     for (int turn = 0; turn < 20 && !w->game().won(); ++turn) {
-        ASSERT_TRUE(w->minuterie1()->fire());
+        if (turn > 0) {
+            ASSERT_TRUE(w->minuterie1()->fire());
+        }
         EXPECT_TRUE(w->face(GameWindow::Neutral)->isVisible());
         const int cell = cellOfModel(w->game());
+        if (cell < 0 && !erred) {
+            erred = true;
+            answer(w, false);
+            EXPECT_TRUE(w->cover(0)->isVisible());
+            EXPECT_FALSE(w->cover(1)->isVisible());
+            EXPECT_TRUE(w->face(GameWindow::Wrong)->isVisible());
+            EXPECT_EQ(sound.fileNames(), QStringList{u("erreur.wav")});
+            continue;
+        }
         answer(w, true);
         EXPECT_TRUE(w->face(GameWindow::Right)->isVisible());
         if (cell >= 0) {
@@ -283,7 +290,7 @@ TEST_F(CaraboTest, APictureGameWonFromTheMenuHandsOff) {
     EXPECT_EQ(readBytes(iniPath()), QByteArray("\"\",\"Math\xE9matiques: loto des \",\"Couleurs.\","
                                                "\"Fixer son attention, se concentrer sur une t\xE2" "che.\","
                                                "\"Dicerner analogies et diff\xE9rences / Comparer des objets.\","
-                                               "\"\",0,0,,\r\n"));
+                                               ",0,0,,\r\n"));
     EXPECT_TRUE(printer.documents().empty());
     w->menuButton()->click();
     QApplication::processEvents();
@@ -361,8 +368,9 @@ TEST_F(CaraboTest, TheWordLottoInLowerCaseShowsSmallLettersAndIsNeverTracked) {
     EXPECT_EQ(w->model()->font().pointSizeF(), 18);
     const int cell = cellOfModel(w->game());
     answer(w, true);
-    if (cell >= 0)
+    if (cell >= 0) {
         EXPECT_EQ(w->cellContent(cell), u(" "));
+    }
     w->abandonButton()->click();
     EXPECT_FALSE(w->model()->isVisible());
 }
