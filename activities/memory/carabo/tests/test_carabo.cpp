@@ -304,8 +304,9 @@ TEST_F(CaraboTest, TwoQuickErrorsCountOnceAndAFifthCoverNeverComes) {
     ASSERT_NE(w, nullptr);
     w->commencerButton()->click();
     for (int e = 1; e <= kMaxErrors; ++e) {
-        if (e > 1)
+        if (e > 1) {
             ASSERT_TRUE(w->minuterie1()->fire());
+        }
         answer(w, false);
         // A second quick answer before the next model: nothing.
         answer(w, false);
