@@ -4,6 +4,7 @@
 #include "units.h"
 
 #include <QFont>
+#include <cmath>
 
 namespace pavelin {
 
@@ -202,7 +203,7 @@ void GameWindow::nextTick() {
 }
 
 void GameWindow::abandon() {
-    if (m_game.over() && !m_game.abandoned())
+    if (m_game.over())
         return;
     m_game.abandon();
     endGame();
