@@ -10,9 +10,8 @@ namespace pavelin {
 
 namespace {
 // The two grids, side by side: cells 495 wide, 720 apart, five per line.
-constexpr int kModelLeft = 900, kAnswerLeft = 5400, kGridTop = 1500, kPitch = 720, kSide = 495;
-constexpr int kPanelMargin = 300;
-constexpr int kGridWidth = (kColumns - 1) * kPitch + kSide;
+constexpr int kModelLeft = 900, kAnswerLeft = 5400, kGridTop = 1800, kPitch = 720, kSide = 495;
+constexpr int kPanelMargin = 180;   // less than the gap between two lines
 // The palette along the bottom.
 constexpr int kPaletteLeft = 900, kPaletteTop = 7500, kPaletteSide = 855, kPalettePitch = 1100;
 
@@ -49,7 +48,6 @@ GameWindow::GameWindow() {
     m_answerPanel = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, c, QStringLiteral("encadrep"));
     m_answerPanel->setFill(kPanelFill);
     m_answerPanel->setBorder(QColor(255, 255, 0), 4);
-    sizePanels(1);
     m_modelPanel->hide();
     m_answerPanel->hide();
 
@@ -74,14 +72,16 @@ GameWindow::GameWindow() {
         m_palette[size_t(i)] = p;
     }
 
+    sizePanels(1);
+
     m_label = new QLabel(c);
     m_label->setObjectName(QStringLiteral("Etiquette1"));
     pim::styleLabel(m_label, Qt::white, QColor(255, 0, 0), QStringLiteral("Arial"), 24, true);
     m_label->setAlignment(Qt::AlignCenter);
-    pim::place(m_label, 1500, 300, 8400, 800);
+    pim::place(m_label, 1500, 250, 8400, 800);
     m_label->hide();
 
-    createEar(10200, 1500, 1000, 1000);
+    createEar(10300, 1800, 1000, 1000);
 
     m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
     m_abandon->setObjectName(QStringLiteral("Commande1"));
@@ -100,10 +100,16 @@ GameWindow::GameWindow() {
 }
 
 void GameWindow::sizePanels(int lines) {
-    const int height = (lines - 1) * kPitch + kSide + 2 * kPanelMargin;
-    pim::place(m_modelPanel, kModelLeft - kPanelMargin, kGridTop - kPanelMargin, kGridWidth + 2 * kPanelMargin, height);
-    pim::place(m_answerPanel, kAnswerLeft - kPanelMargin, kGridTop - kPanelMargin, kGridWidth + 2 * kPanelMargin,
-               height);
+    // Each panel covers the lines in use with a margin, in the window's rescaled units (the cells have
+    // been rescaled with the window).
+    const int last = std::clamp(lines, 1, kMaxLines) * kColumns - 1;
+    const auto cover = [&](pim::ShapeWidget* panel, const std::array<pim::PictureBox*, kMaxCells>& cells) {
+        const QRect area = cells[0]->geometry().united(cells[size_t(last)]->geometry());
+        const int margin = qRound(double(cells[0]->width()) * kPanelMargin / kSide);
+        panel->setGeometry(area.adjusted(-margin, -margin, margin, margin));
+    };
+    cover(m_modelPanel, m_model);
+    cover(m_answerPanel, m_answer);
 }
 
 void GameWindow::startGame() {

@@ -33,7 +33,12 @@ MenuWindow::MenuWindow() : pim::MenuWindow(barOptions()) {
         m_colours[size_t(i)] = addChoiceButton(colours[i], QStringLiteral("Commande2(%1)").arg(i), 4800,
                                                3400 + i * 1400, 3000, 900, [this, i] { chooseColours(i); }, 14);
 
-    // A small mosaic beside the buttons.
+    // A small mosaic beside the buttons, on a dark panel so that its red cells show on the red ground.
+    auto* panel = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, client(), QStringLiteral("Shape2"));
+    panel->setFill(QColor(60, 60, 60));
+    panel->setBorder(Qt::yellow, 3);
+    pim::place(panel, 1000, 3100, 2800, 2800);
+    addChoiceWidget(panel);
     auto* logo = new pim::PictureBox(client(), QStringLiteral("Image1"));
     logo->setPicture(logoPicture());
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -254,7 +254,9 @@ TEST_F(PavelinTest, FromTheMenuAGameIsWonCellByCellAndHandsOff) {
     EXPECT_TRUE(w->modelPanel()->isVisible());
     EXPECT_TRUE(w->modelCell(9)->isVisible());
     EXPECT_FALSE(w->modelCell(10)->isVisible());
-    EXPECT_GT(w->modelPanel()->geometry().bottom(), w->modelCell(9)->geometry().bottom());
+    EXPECT_TRUE(w->modelPanel()->geometry().contains(w->modelCell(9)->geometry()));
+    EXPECT_LT(w->modelPanel()->geometry().bottom(), w->modelCell(10)->geometry().top()) << "two lines covered";
+    EXPECT_TRUE(w->answerPanel()->geometry().contains(w->answerCell(0)->geometry()));
     EXPECT_FALSE(w->answerPanel()->isVisible());
     EXPECT_FALSE(w->answerCell(0)->isVisible());
     EXPECT_FALSE(w->paletteSquare(0)->isVisible());
