@@ -287,6 +287,9 @@ void GameWindow::endGame() {
     for (BoardPicture* p : m_pictures)
         p->setEnabled(false);
     m_message->setText(m_game.endText());
+    // After an abandon "&Rejouer" and "&Menu" come at once: nothing is shown, recorded or printed.
+    if (m_game.abandoned())
+        setEndButtonsVisible(true);
     if (m_game.abandoned() || m_game.kind() == Lotto) {
         m_timers[5]->start();
         return;
