@@ -90,15 +90,20 @@ void paintCymbals(QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, QColor(255, 220, 90));
     g.setColorAt(1, QColor(200, 140, 20));
+    // Two golden plates face to face, each with its leather strap.
     for (int side = 0; side < 2; ++side) {
         p.save();
-        p.translate(r.left() + w * (side == 0 ? 0.3 : 0.7), r.top() + h * 0.5);
-        p.rotate(side == 0 ? 70 : -70);
+        p.translate(r.left() + w * 0.5, r.top() + h * (side == 0 ? 0.36 : 0.64));
+        p.rotate(side == 0 ? -8 : 8);
         p.setPen(QPen(QColor(130, 90, 10), w * 0.015));
         p.setBrush(g);
-        p.drawEllipse(QRectF(-w * 0.32, -h * 0.1, w * 0.64, h * 0.2));
-        p.setBrush(QColor(90, 50, 20));
-        p.drawEllipse(QRectF(-w * 0.06, -h * 0.05, w * 0.12, h * 0.1));
+        p.drawEllipse(QRectF(-w * 0.42, -h * 0.09, w * 0.84, h * 0.18));
+        p.setBrush(QColor(230, 170, 40));
+        p.drawEllipse(QRectF(-w * 0.12, -h * 0.05, w * 0.24, h * 0.1));
+        p.setPen(QPen(QColor(110, 60, 20), w * 0.03, Qt::SolidLine, Qt::RoundCap));
+        const double strap = side == 0 ? -h * 0.16 : h * 0.16;
+        p.drawLine(QPointF(-w * 0.06, strap * 0.4), QPointF(w * 0.06, strap * 0.4));
+        p.drawLine(QPointF(0, 0), QPointF(0, strap * 0.4));
         p.restore();
     }
 }
