@@ -1,0 +1,426 @@
+// Eculane: the board and intruder draws, the order of the questions, the judging of a picture or of
+// the intruder box, the end texts, the results sheet and the hand-off, and games driven through the
+// windows with fired timers and scripted dialogs.
+#include "game.h"
+#include "gamewindow.h"
+#include "menuwindow.h"
+
+#include "doubles.h"
+#include "handoff.h"
+#include "pictures/catalogue.h"
+#include "random.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <set>
+
+using namespace eculane;
+using pim::test::u;
+
+namespace {
+
+class EculaneTest : public pim::test::PimTest {
+protected:
+    void SetUp() override {
+        PimTest::SetUp();
+        initProgram(QStringLiteral("eculane"));
+        choice() = ProgramChoice{};
+        pim::app().makeMenuWindow = [] { return new eculane::MenuWindow; };
+        pim::app().makeGameWindow = [] { return new eculane::GameWindow; };
+    }
+    void TearDown() override {
+        pim::setRandomSource(&random);
+        PimTest::TearDown();
+    }
+
+    template <class W>
+    static W* findWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+                return x;
+        return nullptr;
+    }
+
+    GameWindow* openGame(int game) {
+        choice().game = game;
+        pim::openGameWindow();
+        return findWindow<GameWindow>();
+    }
+
+    // Plays the current question, then answers it right or wrong.
+    static void answer(GameWindow* w, bool right) {
+        ASSERT_TRUE(w->timer(2)->fire());
+        const int item = w->game().currentItem();
+        if (right && item >= kBoardSize) {
+            QTest::mouseClick(w->intruderBox(), Qt::LeftButton);
+        } else if (right) {
+            w->picture(item)->click();
+        } else if (item < kBoardSize && w->game().kind() == Lotto) {
+            QTest::mouseClick(w->intruderBox(), Qt::LeftButton);
+        } else {
+            for (int k = 0; k < kBoardSize; ++k)
+                if (k != item && w->picture(k)->isEnabled()) {
+                    w->picture(k)->click();
+                    break;
+                }
+        }
+    }
+
+    static bool anyGameTimerActive(GameWindow* w) {
+        for (int n = 1; n <= 5; ++n)
+            if (w->timer(n)->isActive())
+                return true;
+        return false;
+    }
+
+    // Fires the end of the game: the gauge's dots, then the end buttons.
+    static void runEnd(GameWindow* w) {
+        for (int guard = 0; guard < 100 && (w->timer(3)->isActive() || w->timer(4)->isActive()); ++guard) {
+            w->timer(3)->fire();
+            w->timer(4)->fire();
+        }
+        ASSERT_TRUE(w->timer(5)->fire());
+    }
+
+    QString iniPath() const { return pim::handOffPath(); }
+};
+
+// ---- The rules ----
+
+TEST_F(EculaneTest, BoardAndIntrudersRedrawTheAlarmClockAndEveryRepeat) {
+    // Board: 20 and a repeated 0 are drawn again; intruders: 20, a board entry and a repeat are too.
+    std::vector<double> v;
+    for (int k : {20, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        v.push_back(pim::valueFor(k, kBankSize));
+    for (int k : {20, 5, 12, 12, 13, 14, 32, 16, 17})
+        v.push_back(pim::valueFor(k, kBankSize));
+    pim::ScriptedRandom scripted(v);
+    pim::setRandomSource(&scripted);
+    Game g;
+    g.setKind(Lotto);
+    g.start();
+    for (int i = 0; i < kBoardSize; ++i)
+        EXPECT_EQ(g.boardEntry(i), i);
+    const int intruders[kIntruderCount] = {12, 13, 14, 32, 16, 17};
+    for (int j = 0; j < kIntruderCount; ++j)
+        EXPECT_EQ(g.intruderEntry(j), intruders[j]);
+    EXPECT_EQ(scripted.used(), int(v.size()));
+
+    // Many seeded lottos: never the alarm clock, no entry twice, no intruder on the board.
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        pim::SeededRandom r(seed);
+        pim::setRandomSource(&r);
+        g.start();
+        std::set<int> seen;
+        for (int item = 0; item < kBoardSize + kIntruderCount; ++item) {
+            const int e = g.itemEntry(item);
+            ASSERT_TRUE(e >= 0 && e < kBankSize && e != kNeverDrawn) << seed;
+            ASSERT_TRUE(seen.insert(e).second) << "entry " << e << " twice, seed " << seed;
+        }
+    }
+}
+
+TEST_F(EculaneTest, EachGameAsksEveryItemOnceInARandomOrder) {
+    for (int kind : {Words, Noises, Lotto}) {
+        Game g;
+        g.setKind(kind);
+        g.start();
+        std::set<int> asked;
+        while (g.nextQuestion()) {
+            EXPECT_TRUE(asked.insert(g.currentItem()).second);
+            EXPECT_EQ(g.questionSound(), kind == Words ? QStringLiteral("%1.wav").arg(g.currentEntry())
+                                                       : QStringLiteral("bruiecu/%1.wav").arg(g.currentEntry()));
+            g.answerPicture(0);
+            g.advance();
+        }
+        EXPECT_EQ(int(asked.size()), kind == Lotto ? 18 : 12);
+        EXPECT_EQ(g.order().size(), asked.size());
+        EXPECT_EQ(*asked.rbegin(), kind == Lotto ? 17 : 11);
+    }
+}
+
+TEST_F(EculaneTest, JudgingPicturesAndTheIntruderBoxOneAnswerPerQuestion) {
+    struct Case {
+        int kind;
+        bool intruderAsked;
+        enum { Same, Other, Box } click;
+        Game::Verdict verdict;
+        bool redFrame;
+        const char* answered;
+    };
+    using V = Game::Verdict;
+    const Case cases[] = {
+        {Words, false, Case::Same, V::Right, false, nullptr},
+        {Words, false, Case::Other, V::Wrong, true, nullptr},
+        {Words, false, Case::Box, V::Ignored, false, nullptr},   // no intruder box outside the lotto
+        {Noises, false, Case::Other, V::Wrong, true, nullptr},
+        {Lotto, false, Case::Same, V::Right, false, nullptr},
+        {Lotto, false, Case::Other, V::Wrong, false, nullptr},
+        {Lotto, false, Case::Box, V::Wrong, false, "Intrus"},
+        {Lotto, true, Case::Other, V::Wrong, false, nullptr},     // a picture while an intruder plays
+        {Lotto, true, Case::Box, V::Right, false, "Intrus"},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.setKind(c.kind);
+        g.start();
+        while (g.nextQuestion() && (g.currentItem() >= kBoardSize) != c.intruderAsked) {
+            g.answerPicture(0);
+            g.advance();
+        }
+        ASSERT_EQ(g.currentItem() >= kBoardSize, c.intruderAsked);
+        const int before = g.successes() + g.errors();
+        const int item = g.currentItem();
+        const int other = item == 0 ? 1 : 0;
+        const V v = c.click == Case::Box ? g.answerIntruder() : g.answerPicture(c.click == Case::Same ? item : other);
+        EXPECT_EQ(v, c.verdict) << c.kind << " " << int(c.click);
+        if (v == V::Ignored)
+            continue;
+        EXPECT_EQ(g.missedPicture(), c.redFrame ? item : -1);
+        const QuestionRecord& r = g.records()[size_t(g.questionNumber())];
+        EXPECT_EQ(r.asked, bankName(g.currentEntry()));
+        EXPECT_EQ(r.answered, c.answered ? u(c.answered) : bankName(g.boardEntry(c.click == Case::Same ? item : other)));
+        EXPECT_EQ(r.evaluation, v == V::Right ? u("Bravo") : u("Erreur"));
+        // The question is decided: nothing else counts until the next one.
+        EXPECT_EQ(g.answerPicture(item < kBoardSize ? item : 0), V::Ignored);
+        EXPECT_EQ(g.answerIntruder(), V::Ignored);
+        EXPECT_EQ(g.successes() + g.errors(), before + 1);
+    }
+}
+
+TEST_F(EculaneTest, EndTextsAndWhatAPerfectGameIs) {
+    struct Case {
+        int kind;
+        int wrong;        // wrong answers, given first
+        bool abandon;
+        const char* text;
+        bool perfect;
+    };
+    const Case cases[] = {
+        {Words, 0, false, "TU AS REUSSI 12 FOIS SUR 12", true},
+        {Noises, 1, false, "TU AS REUSSI 11 FOIS SUR 12", false},
+        {Lotto, 0, false, "TU AS REUSSI 18 FOIS SUR 18", true},
+        {Lotto, 1, false, "TU AS PERDU ", false},
+        {Words, 0, true, "TU AS ABANDONNE", false},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.setKind(c.kind);
+        g.start();
+        int n = 0;
+        while (!c.abandon && g.nextQuestion()) {
+            const int item = g.currentItem();
+            if (n++ < c.wrong)
+                item < kBoardSize ? g.answerPicture(item == 0 ? 1 : 0) : g.answerPicture(0);
+            else
+                item < kBoardSize ? g.answerPicture(item) : g.answerIntruder();
+            g.advance();
+        }
+        c.abandon ? g.abandon() : g.finish();
+        EXPECT_EQ(g.endText(), u(c.text));
+        EXPECT_EQ(g.perfect(), c.perfect) << c.text;
+    }
+}
+
+TEST_F(EculaneTest, TheResultsSheetAndTheHandOffRecord) {
+    Game g;
+    g.setKind(Words);
+    g.start();
+    int n = 0;
+    while (g.nextQuestion()) {
+        const int item = g.currentItem();
+        if (n == 2)
+            g.markHelp();
+        g.answerPicture(n == 0 ? (item == 0 ? 1 : 0) : item);
+        g.advance();
+        ++n;
+    }
+    g.finish();
+    const QStringList lines = g.sheet(u("Léa"), QDate(2004, 3, 5)).lines();
+    const QString rule(76, QLatin1Char('-'));
+    ASSERT_GE(lines.size(), 30);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_TRUE(lines[1].startsWith(u("Léa")) && lines[1].endsWith(u("05/03/2004"))) << lines[1].toStdString();
+    EXPECT_EQ(lines.mid(2, 8), QStringList({QString(), u("Eculane"), QString(), objective(), gameDescription(Words),
+                                            gameInstruction(Words), QString(), rule}));
+    EXPECT_TRUE(lines[10].contains(u("Question")) && lines[10].contains(u("Réponse")) &&
+                lines[10].contains(u("Evaluation")) && lines[10].contains(u("Aide")));
+    EXPECT_EQ(lines[11], rule);
+    for (int q = 0; q < kBoardSize; ++q) {
+        const QString& l = lines[12 + q];
+        EXPECT_TRUE(l.startsWith(g.records()[size_t(q)].asked)) << l.toStdString();
+        EXPECT_TRUE(l.contains(q == 0 ? u("Erreur") : u("Bravo"))) << l.toStdString();
+        EXPECT_EQ(l.contains(u("avec")), q == 2) << l.toStdString();
+    }
+    EXPECT_EQ(lines.mid(24), QStringList({rule, u("Avec aide signifie que Léa a eu besoin de réécouter la question."),
+                                          QString(), u("Tu as réussi 11 fois sur 12."), QString(12, QLatin1Char('-')),
+                                          QString(11, QLatin1Char('*')), QString(12, QLatin1Char('-'))}));
+
+    pim::HandOff h = g.handOff();
+    h.name = u("Léa");
+    h.printerOption = 6;
+    EXPECT_EQ(pim::handOffLine(h),
+              QByteArray("\"L\xE9" "a\",\"Eculane\",\"\",\"Exercer sa m\xE9moire et son attention auditives\","
+                         "\"Associer un dessin \xE0 son nom (activit\xE9 auditive)\",\"Clique sur le dessin demand\xE9\","
+                         "6,0,,\r\n"));
+}
+
+// ---- The windows ----
+
+TEST_F(EculaneTest, Game1TwelveOutOfTwelveRewardsPrintsNothingAndSecondClicksCountNothing) {
+    pim::app().printerOption = 6;
+    dialogs.expectInput(u("Léa"));
+    GameWindow* w = openGame(Words);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), u("Bonjour Léa"));
+    EXPECT_FALSE(w->intruderBox()->isVisible());
+    EXPECT_FALSE(w->gauge()->isVisible());
+    EXPECT_EQ(w->timer(2)->interval(), 500);
+    for (int q = 0; q < kBoardSize; ++q) {
+        sound.clear();
+        answer(w, true);
+        const int item = w->game().currentItem();
+        QStringList expected;
+        if (q == 0)
+            expected << u("cons0.wav");
+        expected << QStringLiteral("%1.wav").arg(w->game().currentEntry());
+        EXPECT_EQ(sound.fileNames(), expected);
+        EXPECT_EQ(w->message()->text(), u("BRAVO"));
+        EXPECT_TRUE(w->frame(item)->isVisible());
+        EXPECT_FALSE(w->picture(item)->isEnabled());
+        // During the pause a second answer counts nothing.
+        for (int k = 0; k < kBoardSize; ++k)
+            w->picture(k)->click();
+        EXPECT_EQ(w->game().errors(), 0);
+        EXPECT_EQ(w->game().successes(), q + 1);
+        EXPECT_EQ(w->timer(1)->interval(), 1000);
+        ASSERT_TRUE(w->timer(1)->fire());
+    }
+    EXPECT_EQ(w->message()->text(), u("TU AS REUSSI 12 FOIS SUR 12"));
+    EXPECT_TRUE(w->gauge()->isVisible());
+    EXPECT_FALSE(w->abandonButton()->isVisible());
+    runEnd(w);
+    for (int i = 0; i < kBoardSize; ++i)
+        EXPECT_TRUE(w->dot(i)->isVisible()) << i;
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+    EXPECT_TRUE(printer.documents().empty());
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
+    EXPECT_TRUE(pim::test::readBytes(iniPath()).startsWith("\"L\xE9" "a\",\"Eculane\",\"\","));
+    // After the end the ear has nothing to replay.
+    sound.clear();
+    w->ear()->click();
+    EXPECT_TRUE(sound.played().empty());
+    EXPECT_FALSE(anyGameTimerActive(w));
+}
+
+TEST_F(EculaneTest, LottoWithAnErrorEndsOnPerduAndPrintsTheSheetWithTheHelpMarked) {
+    pim::app().printerOption = 6;
+    dialogs.expectInput(u("Tom"));
+    GameWindow* w = openGame(Lotto);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->intruderBox()->isVisible());
+    EXPECT_EQ(w->intruderBox()->text(), u(" "));
+    for (int q = 0; q < kBoardSize + kIntruderCount; ++q) {
+        if (q == 1) {
+            // The ear replays the question and marks it as heard again; it rests 4 s.
+            w->timer(2)->fire();
+            sound.clear();
+            w->ear()->click();
+            EXPECT_FALSE(w->ear()->isEnabled());
+            EXPECT_EQ(w->minson()->interval(), 4000);
+            EXPECT_TRUE(w->timer(2)->isActive());
+            w->minson()->fire();
+            EXPECT_TRUE(w->ear()->isEnabled());
+        }
+        answer(w, q != 0);
+        if (q == 0) {
+            EXPECT_EQ(w->message()->text(), u("ERREUR"));
+            EXPECT_TRUE(sound.fileNames().contains(u("erreur.wav")));
+            for (int k = 0; k < kBoardSize; ++k)   // no red frame in the lotto
+                EXPECT_FALSE(w->frame(k)->isVisible() && w->picture(k)->isEnabled());
+        }
+        if (w->game().currentItem() >= kBoardSize && q != 0) {
+            EXPECT_EQ(w->intruderBox()->text(), u("Intrus !"));
+        }
+        ASSERT_TRUE(w->timer(1)->fire());
+    }
+    EXPECT_EQ(w->message()->text(), u("TU AS PERDU "));
+    EXPECT_FALSE(w->gauge()->isVisible());
+    EXPECT_FALSE(w->intruderBox()->isVisible());
+    EXPECT_FALSE(w->timer(3)->isActive());
+    ASSERT_TRUE(w->timer(5)->fire());
+    EXPECT_TRUE(programs.started().empty());
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_EQ(lines.filter(u("Bravo")).size(), 17);
+    EXPECT_EQ(lines.filter(u("Erreur")).size(), 1);
+    ASSERT_EQ(lines.mid(12, 18).filter(u("avec")).size(), 1) << lines.join(u("\n")).toStdString();
+    EXPECT_TRUE(lines[13].contains(u("avec")));   // the second question's line
+    EXPECT_TRUE(lines.filter(u("fois sur 12")).isEmpty());
+}
+
+TEST_F(EculaneTest, AnAbandonOrAnEmptyNameStopsTheGameAndNothingIsPrintedOrRewarded) {
+    pim::app().printerOption = 6;
+    dialogs.expectInput(QString());   // no name: the game is abandoned at once
+    GameWindow* w = openGame(Noises);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->message()->text(), u("TU AS ABANDONNE"));
+    ASSERT_TRUE(w->timer(5)->fire());
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+
+    dialogs.expectInput(u("Zoé"));
+    w->rejouerButton()->click();
+    EXPECT_FALSE(w->rejouerButton()->isVisible());
+    answer(w, true);
+    ASSERT_TRUE(w->timer(1)->isActive());
+    w->abandonButton()->click();
+    EXPECT_EQ(w->message()->text(), u("TU AS ABANDONNE"));
+    EXPECT_FALSE(w->timer(1)->isActive());
+    EXPECT_FALSE(w->timer(2)->isActive());
+    for (int k = 0; k < kBoardSize; ++k)
+        EXPECT_FALSE(w->picture(k)->isEnabled());
+    for (int i = 0; i < 20; ++i)
+        for (int n = 1; n <= 5; ++n)
+            w->timer(n)->fire();
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_TRUE(programs.started().empty());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(EculaneTest, AMissingOrDamagedPictureLeavesItsCellEmpty) {
+    const QString ima = pim::app().installPath(QStringLiteral("ima"));
+    QDir().mkpath(ima);
+    QImage good(32, 32, QImage::Format_RGB32);
+    good.fill(Qt::red);
+    ASSERT_TRUE(good.save(ima + QStringLiteral("/4.jpg"), "JPG"));
+    pim::test::writeBytes(ima + QStringLiteral("/3.jpg"), QByteArray("not a picture"));
+    GameWindow* w = openGame(Words);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->bankImage(4).isNull());
+    EXPECT_TRUE(w->bankImage(3).isNull());
+    EXPECT_TRUE(w->bankImage(0).isNull());
+    for (int k = 0; k < kBoardSize; ++k) {
+        const int e = w->game().boardEntry(k);
+        EXPECT_EQ(w->picture(k)->hasImage(), e == 4 || e == kHeldPicture) << e;
+        EXPECT_TRUE(w->picture(k)->isEnabled());
+    }
+    w->grab();   // painting empty cells is fine
+}
+
+TEST(EculaneBank, PicturesAreDrawnAndEverySoundAndPictureIsInstalled) {
+    registerPictures();
+    QStringList files = {u("erreur.wav"), u("sonecu/cons0.wav"), u("sonecu/cons1.wav"), u("sonecu/cons2.wav")};
+    for (int e = 0; e < kBankSize; ++e) {
+        EXPECT_TRUE(pim::hasPicture(bankPicture(e)) || bankPicture(e).startsWith(u("emoji:"))) << e;
+        files << u("sonecu/") + wordSound(e) << noiseSound(e);
+        if (e != kHeldPicture)
+            files << pictureFile(e);
+    }
+    EXPECT_TRUE(pim::test::missingInstalledFiles(files).isEmpty()) << pim::test::missingInstalledFiles(files).join(u(" ")).toStdString();
+}
+
+}  // namespace
