@@ -29,10 +29,35 @@ QPolygonF regular(const QRectF& r, int sides, double turn) {
     return poly;
 }
 
+// A plus sign as one outline (a cross of two bars would leave its middle hollow).
+void drawPlus(QPainter& p, const QRectF& r0, const QColor& fill) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double m = std::min(r0.width(), r0.height()) * 0.08;
+    const QRectF r = r0.adjusted(m, m, -m, -m);
+    const double t = r.width() / 3, u = r.height() / 3;
+    const double x0 = r.left(), x1 = x0 + t, x2 = x0 + 2 * t, x3 = r.right();
+    const double y0 = r.top(), y1 = y0 + u, y2 = y0 + 2 * u, y3 = r.bottom();
+    const QPolygonF plus{{x1, y0}, {x2, y0}, {x2, y1}, {x3, y1}, {x3, y2}, {x2, y2},
+                         {x2, y3}, {x1, y3}, {x1, y2}, {x0, y2}, {x0, y1}, {x1, y1}};
+    p.setPen(QPen(fill.darker(170), std::max(1.0, r.width() / 30)));
+    p.setBrush(fill);
+    p.drawPolygon(plus);
+    p.restore();
+}
+
+// One shape of the eight of the catalogue, the plus drawn here.
+void drawKindShape(QPainter& p, const QRectF& r, int k, const QColor& fill) {
+    if (kShapes[k] == pim::ShapeKind::Cross)
+        drawPlus(p, r, fill);
+    else
+        pim::drawShape(p, r, kShapes[k], fill);
+}
+
 // The shapes set: one colour, eleven outlines.
 void drawOutlineShape(QPainter& p, const QRectF& r0, int k) {
     if (k < 8) {
-        pim::drawShape(p, r0, kShapes[k], kShapeBlue);
+        drawKindShape(p, r0, k, kShapeBlue);
         return;
     }
     p.save();
@@ -92,7 +117,7 @@ bool drawSymbol(QPainter& p, const QRectF& r, int n) {
     if (n >= 1 && n <= 32) {
         const QColor colours[4] = {kRed, kBlue, kYellow, kGreen};
         p.fillRect(r, Qt::white);
-        pim::drawShape(p, r, kShapes[(n - 1) / 4], colours[(n - 1) % 4]);
+        drawKindShape(p, r, (n - 1) / 4, colours[(n - 1) % 4]);
         return true;
     }
     if (n >= 121 && n <= 136) {
