@@ -33,7 +33,7 @@ AboutWindow::AboutWindow(QWidget* parent) : pim::ShellWindow(parent) {
     version->setObjectName(QStringLiteral("Version"));
     pim::styleLabel(version, Qt::black, {}, QStringLiteral("DejaVu Sans"), 9);
     pim::place(version, 1440, 720, 4200, 330);
-    auto* author = new QLabel(QStringLiteral("Pimelo — logiciels éducatifs pour l'école maternelle\n"
+    auto* author = new QLabel(QStringLiteral("Pimelo — logiciels éducatifs pour l'école maternelle "
                                              "et le début de l'école élémentaire"),
                               c);
     author->setObjectName(QStringLiteral("Auteur"));

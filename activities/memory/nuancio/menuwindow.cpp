@@ -58,18 +58,18 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     const QStringList sets = {pictureSet(0).caption, pictureSet(1).caption, pictureSet(2).caption};
     const int samples[3] = {128, 143, 23};
     for (int s = 0; s < kSets; ++s) {
-        const int left = 1500 + 3300 * s;
+        const int left = 900 + 3450 * s;
         auto* b = new QPushButton(sets[s], client());
         b->setObjectName(QStringLiteral("Commande2(%1)").arg(s));
-        b->setFont(boldArial(14));
-        pim::place(b, left, 6600, 2700, 840);
+        b->setFont(boldArial(13));
+        pim::place(b, left, 6600, 3150, 840);
         connect(b, &QPushButton::clicked, this, [this, s] { chooseSet(s); });
         b->hide();
         m_sets[size_t(s)] = b;
         auto* sample = new pim::PictureBox(client(), QStringLiteral("Exemple(%1)").arg(s));
         sample->setPicture(QStringLiteral("nuancio:symbole:%1").arg(samples[s]));
         sample->setAttribute(Qt::WA_TransparentForMouseEvents);
-        pim::place(sample, left + 750, 5400, 1200, 1080);
+        pim::place(sample, left + 1035, 5400, 1080, 1080);
         sample->hide();
         m_samples[size_t(s)] = sample;
     }

@@ -452,3 +452,22 @@ TEST_F(NuancioTest, TheRulesAndTheAboutWindow) {
     QApplication::processEvents();
     EXPECT_EQ(findWindow<AboutWindow>(), nullptr);
 }
+
+TEST_F(NuancioTest, TheFirstNameOfAnEarlierChildNeverReachesTheNextReward) {
+    // A first name is asked only with the printer option; without it, the earlier child's name is
+    // not carried into this game's hand-off.
+    pim::app().printerOption = 6;
+    choice().model = u("3");
+    dialogs.expectInput(u("Léo"));
+    pim::openGameWindow();
+    auto* w = findWindow<TextGameWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pim::app().pupilName, u("Léo"));
+    w->abandonButton()->click();
+    pim::app().printerOption = 0;
+    w->rejouerButton()->click();
+    for (int i = 0; i < kModelCells; ++i)
+        clickCell(w, true);
+    ASSERT_TRUE(w->game().won());
+    EXPECT_TRUE(pim::test::readBytes(iniPath()).startsWith("\"\",\"Nuancio\""));
+}
