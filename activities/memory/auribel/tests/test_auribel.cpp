@@ -65,10 +65,11 @@ protected:
     static void playTurn(GameWindow* w, bool right) {
         const Game& g = w->game();
         if (g.kind() == Ordre) {
-            if (w->firstTurnTimer()->isActive())
+            if (w->firstTurnTimer()->isActive()) {
                 w->firstTurnTimer()->fire();
-            else
+            } else {
                 ASSERT_TRUE(w->orderTimer()->fire());
+            }
             const int r = g.orderBoard().rightRow;
             w->rowButton(right ? r : (r + 1) % kOrderRows)->click();
         } else {
@@ -80,11 +81,10 @@ protected:
                     k = g.line()[0] == k ? g.line()[1] : g.line()[0];
                 w->picture(k)->click();
             } else {
+                // A wrong dictation starts with the picture after the first one named.
                 const std::vector<int> seq = g.sequence();
                 for (size_t i = 0; i < seq.size(); ++i)
-                    w->picture(right || i > 0 ? seq[i] : seq[(i + 1) % seq.size()] == seq[i] ? (seq[i] + 1) % kPictures
-                                                                                         : (seq[i] + 1) % kPictures)
-                        ->click();
+                    w->picture(right || i > 0 ? seq[i] : (seq[0] + 1) % kPictures)->click();
             }
         }
         ASSERT_TRUE(w->nextTurnTimer()->isActive());
@@ -122,11 +122,11 @@ TEST_F(AuribelTest, LinesOfTheOddOneOutInRowsAndColumns) {
     ASSERT_TRUE(g.nextTurn());
     EXPECT_EQ(g.intruder(), 16);
     EXPECT_EQ(g.spoken(), (std::vector<int>{1, 6, 11, 21}));
-    EXPECT_EQ(g.records()[0].asked, u("le feu rouge -"));
+    EXPECT_EQ(g.records()[0].asked, u("la flèche -"));
     EXPECT_FALSE(g.clickPicture(0).taken);   // not on the line
     const Game::Answer a = g.clickPicture(11);
     EXPECT_TRUE(a.taken && a.turnOver && !a.won);
-    EXPECT_EQ(g.records()[0].answered, u("la pompe à essence -"));
+    EXPECT_EQ(g.records()[0].answered, u("le marteau -"));
     EXPECT_EQ(g.records()[0].evaluation, u("Erreur"));
     EXPECT_FALSE(g.clickPicture(16).taken);  // the turn is decided
 }
