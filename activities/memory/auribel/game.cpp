@@ -48,6 +48,8 @@ const BoardEntry kBoard[kPictures] = {
     {"⏰", "le réveil -"},
 };
 
+constexpr int kCloud = 18;
+
 bool validPosition(int position) { return position >= 0 && position < kPictures; }
 
 }  // namespace
@@ -64,7 +66,19 @@ void registerPictures() {
     for (int i = 0; i < kPictures; ++i) {
         if (kBoard[i].emoji) {
             const QString text = QString::fromUtf8(kBoard[i].emoji);
-            pim::registerPicture(boardPicture(i), [text](QPainter& p, const QRectF& r) { pim::drawEmoji(p, text, r); });
+            // The white cloud sits in a blue sky, or it would vanish on its white card.
+            const bool sky = i == kCloud;
+            pim::registerPicture(boardPicture(i), [text, sky](QPainter& p, const QRectF& r) {
+                if (sky) {
+                    p.save();
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(90, 160, 235));
+                    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), r.width() * 0.08, r.height() * 0.08);
+                    p.restore();
+                }
+                pim::drawEmoji(p, text, r);
+            });
         } else {
             // The point: a big black dot, as on a page.
             pim::registerPicture(boardPicture(i), [](QPainter& p, const QRectF& r) {

@@ -190,8 +190,9 @@ TEST_F(AuribelTest, TheRowsOfTheOrderGameAlwaysDifferAndGrowAlikeTurnByTurn) {
                     EXPECT_EQ(row[size_t(i)], right[size_t(i)]) << turn;
                 const bool isSwap = row[0] == right[0] && row[1] == right[1] && row[2] == right[2];
                 swaps += isSwap;
-                if (!isSwap)   // a rotation: the first picture rotated differs already
+                if (!isSwap) {   // a rotation: the first picture rotated differs already
                     EXPECT_NE(row[size_t(same)], right[size_t(same)]) << "seed " << seed << " turn " << turn;
+                }
             }
             EXPECT_EQ(swaps, turn >= 7 ? 1 : 0) << "turn " << turn;
             swapSeen |= swaps > 0;
