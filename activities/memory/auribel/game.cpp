@@ -354,17 +354,17 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     doc.line(instruction(d.kind));
     doc.line();
     doc.line(ruleText());
-    doc.segments({pim::PrintSegment{1, QStringLiteral("Question")}, pim::PrintSegment{30, QStringLiteral("Réponse")},
-                  pim::PrintSegment{55, QStringLiteral("Evaluation")}});
+    doc.segments({pim::PrintSegment{1, QStringLiteral("Question")}, pim::PrintSegment{25, QStringLiteral("Réponse")},
+                  pim::PrintSegment{45, QStringLiteral("Evaluation")}});
     doc.line(ruleText());
     for (const TurnRecord& t : d.records) {
         if (d.kind == Intrus) {
-            doc.segments({pim::PrintSegment{1, t.asked}, pim::PrintSegment{30, t.answered},
-                          pim::PrintSegment{55, t.evaluation}});
+            doc.segments({pim::PrintSegment{1, t.asked}, pim::PrintSegment{25, t.answered},
+                          pim::PrintSegment{45, t.evaluation}});
         } else {
             doc.line(t.asked);
             doc.line(t.answered);
-            doc.segments({pim::PrintSegment{55, t.evaluation}});
+            doc.segments({pim::PrintSegment{45, t.evaluation}});
         }
         doc.line(ruleText());
     }
