@@ -242,6 +242,11 @@ TEST_F(AuribelTest, TheMenuAsksTheNumberOfNamesAndRefusesWhatIsNotOneToFour) {
     auto* menu = findWindow<MenuWindow>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->windowTitle(), u("Auribel"));
+    // Annuler (an empty answer) leaves the question rather than asking it for ever.
+    dialogs.expectInput(QString());
+    menu->gameButton(0)->click();
+    EXPECT_EQ(findWindow<GameWindow>(), nullptr);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
     for (const char* bad : {"0", "5", "2.5"}) {
         dialogs.expect([bad](const ShownBox& b) {
             EXPECT_EQ(b.kind, ShownBox::Input);
