@@ -1,6 +1,7 @@
 // The class overview: the grid read from a class's files, its colours and marks, the CSV exports, and
 // the window opened from the manager's menu with its pupil page, printing and export.
 #include "classoverview.h"
+#include "manager.h"
 #include "managerwindow.h"
 #include "overviewwindow.h"
 
@@ -12,7 +13,11 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace suivelo;
 using pim::EvalRecord;
@@ -213,3 +218,60 @@ TEST_F(OverviewTest, AClassWithoutFilesIsToldNotOpened) {
 }
 
 }  // namespace
+
+// The opening of a large class, for bench/overview.sh (disabled: it measures, it does not judge). A
+// class of 30 pupils, nineteen evaluation files and a journal of 20,000 games; the time from the
+// choice of the class to the window painted, median of seven openings.
+TEST_F(OverviewTest, DISABLED_OpeningALargeClassBench) {
+    const QString folder = tempPath(QStringLiteral("grande"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    for (int p = 0; p < 30; ++p)
+        names << u("Élève %1").arg(p + 1, 2, 10, QLatin1Char('0'));
+    int files = 0;
+    for (int i = 0; i < kProgramCount && files < 19; ++i) {
+        if (i == 4)
+            continue;
+        std::vector<EvalRecord> records;
+        const auto range = levelRange(i);
+        for (int p = 0; p < names.size(); ++p)
+            records.push_back({names[p], range.first + (p * 7 + i) % int(range.second - range.first + 1), double(p % 9),
+                               double(p % 5 ? 10 + p : 0), double(p % 7)});
+        ASSERT_TRUE(pim::writeEvaluationFile(QDir(folder).filePath(u("classe") + program(i).extension), records));
+        ++files;
+    }
+    QByteArray journal;
+    const QStringList keys{u("gribel"), u("carabo"), u("pomiro/pmd"), u("sillaro"), u("perlino"), u("kopaline")};
+    for (int g = 0; g < 20000; ++g)
+        journal += pim::formatJournalLine({QDateTime(QDate(2025, 9, 1), QTime(8, 30)).addSecs(qint64(g) * 900),
+                                           keys[g % keys.size()], names[(g / 7) % names.size()], double(g % 3 + 1),
+                                           double((g + 1) % 3 + 1), double(g % 9), g % 3 != 0});
+    pim::test::writeBytes(QDir(folder).filePath(u("classe.journal.csv")), journal);
+
+    std::vector<qint64> load, open;
+    for (int run = 0; run < 8; ++run) {
+        QElapsedTimer t;
+        t.start();
+        ClassOverview o = loadClassOverview(folder, u("classe"));
+        const qint64 loaded = t.elapsed();
+        auto* w = new ClassOverviewWindow(std::move(o));
+        w->show();
+        w->grab();   // the first paint of the grid
+        QCoreApplication::processEvents();
+        const qint64 shown = t.elapsed();
+        ASSERT_EQ(w->grid()->model()->rowCount(), 30);
+        ASSERT_EQ(int(w->overview().columns.size()), 19);
+        ASSERT_EQ(w->overview().journal.entries.size(), 20000u);
+        delete w;
+        if (run > 0) {   // the first opening warms the caches and is not counted
+            load.push_back(loaded);
+            open.push_back(shown);
+        }
+    }
+    std::sort(load.begin(), load.end());
+    std::sort(open.begin(), open.end());
+    std::printf("overview: 30 pupils, 19 files, 20000 games: read %lld ms, window painted %lld ms (median of %zu; "
+                "min %lld, max %lld)\n",
+                static_cast<long long>(load[load.size() / 2]), static_cast<long long>(open[open.size() / 2]),
+                open.size(), static_cast<long long>(open.front()), static_cast<long long>(open.back()));
+}
