@@ -41,7 +41,7 @@ QString classFilter() {
     QStringList patterns;
     for (const ProgramEntry& p : programTable())
         patterns << QLatin1Char('*') + p.extension;
-    return u("Fichiers d'évaluation|") + patterns.join(QLatin1Char(';'));
+    return u("Fichiers d'évaluation|") + patterns.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -281,7 +281,10 @@ QChartView* historyChart(const ClassOverview& o, int column, const std::vector<c
     x->setFormat(QStringLiteral("dd/MM"));
     x->setTitleText(u("Date"));
     const QDateTime first = games.front()->when, last = games.back()->when;
-    x->setRange(first.addSecs(-3600), std::max(last, first.addDays(1)).addSecs(3600));
+    // A margin on both sides so that the first and last games' marks are not cut by the frame.
+    const QDateTime end = std::max(last, first.addDays(1));
+    const qint64 margin = std::max<qint64>(3600, first.secsTo(end) / 25);
+    x->setRange(first.addSecs(-margin), end.addSecs(margin));
     x->setTickCount(5);
     auto* y = new QValueAxis;
     y->setTitleText(u("Niveau"));
