@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES="qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev cmake ninja-build g++ ccache"
+BUILD_PACKAGES="qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev cmake ninja-build g++ ccache"
 RUN_PACKAGES="fonts-noto-color-emoji fonts-dejavu-core qt6-translations-l10n qt6-qpa-plugins libqt6svg6 espeak-ng sox"
 TEST_PACKAGES="xvfb x11-utils xdotool imagemagick poppler-utils"
 

@@ -1,4 +1,5 @@
 #include "managerwindow.h"
+#include "overviewwindow.h"
 
 #include "appstate.h"
 #include "ecran.h"
@@ -193,6 +194,9 @@ void ManagerWindow::buildMenus() {
               [this] { openPrintsFolder(); });
     addAction(fichier, QStringLiteral("Eff&acer toute votre liste"), QStringLiteral("mnuEffacer"),
               [this] { eraseAll(); });
+    // The class overview is built only when the teacher asks for it.
+    addAction(fichier, QStringLiteral("Suivi de la &classe"), QStringLiteral("mnuSuiviClasse"),
+              [this] { ClassOverviewWindow::chooseAndOpen(this); });
     fichier->addSeparator();
     addAction(fichier, QStringLiteral("&Sommaire"), QStringLiteral("mnuSommaire"), [this] { sommaire(); });
     addAction(fichier, QStringLiteral("&Quitter"), QStringLiteral("mnuQuitter"), [this] { quit(); },

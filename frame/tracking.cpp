@@ -3,9 +3,13 @@
 #include "evaluation_files.h"
 #include "filelock.h"
 #include "filenames.h"
+#include "journal.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
+#include <utility>
 
 namespace pim {
 
@@ -21,6 +25,22 @@ struct TableAsRead {
 TableAsRead& asRead() {
     static TableAsRead t;
     return t;
+}
+
+// The game being recorded, for the class's journal; written with the record, under its lock.
+std::optional<JournalEntry>& pendingJournalEntry() {
+    static std::optional<JournalEntry> e;
+    return e;
+}
+
+// Adds the game just saved to the class's journal. The record is already saved: a failure here is only
+// noted on the standard error.
+void appendToClassJournal(const QString& evalPath, const std::optional<JournalEntry>& e) {
+    if (!e)
+        return;
+    QString why;
+    if (!appendToJournal(journalPathFor(evalPath), *e, &why))
+        qWarning("%s", qPrintable(why));
 }
 
 // A fixed message with its reason below it.
@@ -183,6 +203,8 @@ bool savePupilTable(bool readBack) {
     const QString path = s.evalPath;
     const int last = std::min(t.lastPupil, int(t.records.size()) - 1);
     const std::vector<EvalRecord> mine(t.records.begin(), t.records.begin() + std::max(0, last + 1));
+    // The game this save records, if any: it goes to the journal only once the record is written.
+    const std::optional<JournalEntry> game = std::exchange(pendingJournalEntry(), std::nullopt);
 
     // Other computers may be saving the same class file: one at a time, each on the file as it is now.
     ClassFileLock lock(path);
@@ -239,6 +261,8 @@ bool savePupilTable(bool readBack) {
             return false;
         }
     }
+    if (playedIndex >= 0)
+        appendToClassJournal(path, game);
     // A pupil removed from the file is not tried again.
     for (size_t i : dropped)
         before.records[i] = mine[i];
@@ -269,6 +293,7 @@ bool record(bool won, double score, const double* level, bool readBack) {
     EvalRecord* r = const_cast<EvalRecord*>(trackedRecord());
     if (!r)
         return true;
+    const double levelBefore = r->level;
     if (won)
         r->successes += 1;
     r->score = score;
@@ -277,6 +302,8 @@ bool record(bool won, double score, const double* level, bool readBack) {
     r->passages += 1;
     // Every value of the played pupil is written from now on, a score of 0 included.
     r->emptyFields &= level ? 0 : EvalRecord::Level;
+    pendingJournalEntry() = JournalEntry{QDateTime::currentDateTime(), journalProgramField(app().program.key, app().evalPath),
+                                         r->name, levelBefore, r->level, score, won};
     return savePupilTable(readBack);
 }
 }  // namespace

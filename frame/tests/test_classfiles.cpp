@@ -7,6 +7,7 @@
 #include "evaluation_files.h"
 #include "filelock.h"
 #include "handoff.h"
+#include "journal.h"
 #include "tracking.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,12 @@ TEST_F(ClassFile, SeveralComputersPlayingAtOnceLoseNoGame) {
     }
     EXPECT_TRUE(readBytes(file).endsWith("\"Jamais\",,,,\r\n"));
     EXPECT_FALSE(QFileInfo::exists(ClassFileLock::lockPath(file)));
-    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("classe.grb")});
+    // Beside the file: only the class's journal of games, with every game of every process.
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("classe.grb"), QStringLiteral("classe.journal.csv")}));
+    const JournalReadResult journal = readJournal(journalPathFor(file));
+    EXPECT_EQ(journal.skipped, 0);
+    EXPECT_EQ(int(journal.entries.size()), processes * games);
     std::printf("class file: %d processes x %d games, %d saves in %lld ms, lost updates: %d\n", processes, games,
                 processes * games, static_cast<long long>(ms), lost);
 }

@@ -1,0 +1,436 @@
+#include "overviewwindow.h"
+
+#include "manager.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QScrollArea>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace suivelo {
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QString kTitle = QStringLiteral("Suivi de la classe");
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QString classCaption(const ClassOverview& o) {
+    return u("Classe « %1 »").arg(o.baseName);
+}
+
+// Every extension of the class files, for the dialog that picks a class.
+QString classFilter() {
+    QStringList patterns;
+    for (const ProgramEntry& p : programTable())
+        patterns << QLatin1Char('*') + p.extension;
+    return u("Fichiers d'évaluation|") + patterns.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+bool OverviewSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant l = left.data(OverviewModel::kSortRole);
+    const QVariant r = right.data(OverviewModel::kSortRole);
+    if (l.isValid() != r.isValid())
+        // Never played comes last in either order.
+        return sortOrder() == Qt::AscendingOrder ? l.isValid() : !l.isValid();
+    if (!l.isValid())
+        return false;
+    if (l.typeId() == QMetaType::QString)
+        return QString::localeAwareCompare(l.toString(), r.toString()) < 0;
+    return l.toDouble() < r.toDouble();
+}
+
+QImage gridImage(const ClassOverview& o) {
+    const int nameW = 190, cellW = 54, headH = 150, rowH = 30, titleH = 44;
+    const int cols = int(o.columns.size());
+    const int w = nameW + cellW * cols + 2;
+    const int h = titleH + headH + rowH * int(o.pupils.size()) + 2;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPixelSize(22);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, w, titleH), Qt::AlignLeft | Qt::AlignVCenter, kTitle + u(" — ") + classCaption(o));
+    f.setPixelSize(14);
+    f.setBold(false);
+    p.setFont(f);
+    for (int c = 0; c < cols; ++c) {
+        p.save();
+        p.translate(nameW + c * cellW + cellW / 2 + 6, titleH + headH - 6);
+        p.rotate(-90);
+        p.drawText(QRect(0, -cellW / 2, headH - 8, cellW - 8), Qt::AlignLeft | Qt::AlignVCenter,
+                   o.columns[size_t(c)].title);
+        p.restore();
+    }
+    p.setPen(QColor(160, 160, 160));
+    for (int r = 0; r < o.pupils.size(); ++r) {
+        const int y = titleH + headH + r * rowH;
+        p.setPen(Qt::black);
+        p.drawText(QRect(6, y, nameW - 8, rowH), Qt::AlignLeft | Qt::AlignVCenter, o.pupils[r]);
+        for (int c = 0; c < cols; ++c) {
+            const QRect cell(nameW + c * cellW, y, cellW, rowH);
+            const auto& rec = o.cell(r, c);
+            if (rec)
+                p.fillRect(cell, levelColor(rec->level, levelRange(o.columns[size_t(c)].programIndex)));
+            p.setPen(QColor(170, 170, 170));
+            p.drawRect(cell);
+            if (rec) {
+                const bool behind = o.farBehind(r, c);
+                QFont cf = f;
+                cf.setBold(behind);
+                p.setFont(cf);
+                p.setPen(behind ? QColor(150, 0, 0) : Qt::black);
+                p.drawText(cell, Qt::AlignCenter, pim::formatNumber(rec->level));
+                if (behind) {
+                    p.setPen(QPen(QColor(200, 0, 0), 2));
+                    p.drawRect(cell.adjusted(2, 2, -2, -2));
+                }
+                p.setFont(f);
+            }
+        }
+        p.setPen(QColor(170, 170, 170));
+        p.drawLine(0, y + rowH, nameW, y + rowH);
+    }
+    return img;
+}
+
+bool saveCsv(const QByteArray& bytes, const QString& title, const QString& suggestedName, const QString& folder) {
+    pim::FileRequest r;
+    r.title = title;
+    r.folder = folder;
+    r.fileName = suggestedName;
+    r.filter = u("Fichiers CSV (*.csv)|*.csv");
+    r.defaultExtension = QStringLiteral(".csv");
+    QString path = pim::services().dialogs->saveFile(r);
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        path += QStringLiteral(".csv");
+    QString why;
+    if (!pim::saveFileAtomically(path, bytes, &why)) {
+        pim::messageBox(u("L'export n'a pu s'effectuer.\n\n") + why, title, pim::MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+ClassOverviewWindow::ClassOverviewWindow(ClassOverview overview, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_overview(std::move(overview)) {
+    setObjectName(QStringLiteral("frmSuiviClasse"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitle + u(" — ") + classCaption(m_overview));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(classCaption(m_overview) + u("  (") + QDir::toNativeSeparators(m_overview.folder) + u(")"), this);
+    heading->setObjectName(QStringLiteral("lblClasse"));
+    QFont hf = heading->font();
+    hf.setPointSize(hf.pointSize() + 3);
+    hf.setBold(true);
+    heading->setFont(hf);
+    layout->addWidget(heading);
+
+    m_model = new OverviewModel(&m_overview, this);
+    m_sorted = new OverviewSortModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("tblClasse"));
+    m_grid->setModel(m_sorted);
+    m_grid->setSortingEnabled(true);
+    m_grid->sortByColumn(0, Qt::AscendingOrder);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setDefaultSectionSize(64);
+    m_grid->horizontalHeader()->setMinimumSectionSize(40);
+    m_grid->setColumnWidth(0, 150);
+    m_grid->setWordWrap(true);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    m_grid->horizontalHeader()->setFixedHeight(54);
+    layout->addWidget(m_grid, 1);
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = m_sorted->mapToSource(index).row();
+        if (row >= 0)
+            openPupil(m_overview.pupils[row]);
+    });
+
+    QString legend = u("Chaque case : le niveau de l'élève, de l'orange (premier niveau du programme) au vert "
+                       "(dernier niveau). Case vide : pas encore joué. En rouge gras : loin derrière la classe.\n"
+                       "Cliquez sur un titre de colonne pour trier ; double-cliquez sur un élève pour voir sa page.");
+    if (m_overview.pupils.isEmpty())
+        legend = u("Aucun élève dans les fichiers de cette classe.");
+    auto* note = new QLabel(legend, this);
+    note->setObjectName(QStringLiteral("lblLegende"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* buttons = new QHBoxLayout;
+    m_print = button(u("&Imprimer"), QStringLiteral("cmdImprimer"), this);
+    m_export = button(u("E&xporter (CSV)"), QStringLiteral("cmdExporter"), this);
+    auto* close = button(u("&Fermer"), QStringLiteral("cmdFermer"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_export);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(m_print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    const int width = 170 + 64 * int(m_overview.columns.size()) + 90;
+    resize(std::clamp(width, 640, 1000), 560);
+}
+
+ClassOverviewWindow* ClassOverviewWindow::chooseAndOpen(QWidget* parent) {
+    pim::FileRequest r;
+    r.title = u("Suivi de la classe : choisissez un fichier d'évaluation de la classe");
+    r.folder = pim::defaultDataFolder();
+    r.fileName = QStringLiteral("*.*");
+    r.filter = classFilter();
+    const QString path = pim::services().dialogs->openFile(r);
+    if (path.isEmpty())
+        return nullptr;
+    const auto [folder, base] = classOfFile(path);
+    ClassOverview o = loadClassOverview(folder, base);
+    if (o.columns.empty()) {
+        pim::messageBox(u("Aucun fichier d'évaluation de la classe « %1 » n'a été trouvé dans ce dossier.").arg(base),
+                        kTitle, pim::MessageIcon::Information);
+        return nullptr;
+    }
+    auto* w = new ClassOverviewWindow(std::move(o), parent);
+    w->show();
+    return w;
+}
+
+PupilPage* ClassOverviewWindow::openPupil(const QString& pupil) {
+    auto* page = new PupilPage(&m_overview, pupil, this);
+    page->show();
+    return page;
+}
+
+void ClassOverviewWindow::print() {
+    pim::PrintDocument doc(kTitle + u(" — ") + m_overview.baseName);
+    QImage img = gridImage(m_overview);
+    // Landscape: the grid is turned a quarter so that its width runs along the page's length.
+    if (img.width() > img.height())
+        img = img.transformed(QTransform().rotate(90));
+    doc.image(img);
+    printWithNotice(doc);
+}
+
+bool ClassOverviewWindow::exportCsv() {
+    return saveCsv(overviewCsv(m_overview), u("Exporter le suivi de la classe"), m_overview.baseName + u("-suivi.csv"),
+                   m_overview.folder);
+}
+
+// ---- The pupil's page ----
+
+namespace {
+
+QChartView* historyChart(const ClassOverview& o, int column, const std::vector<const pim::JournalEntry*>& games,
+                         QWidget* parent) {
+    const OverviewColumn& c = o.columns[size_t(column)];
+    auto* chart = new QChart;
+    chart->setTitle(c.title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* line = new QLineSeries;
+    line->setName(u("Niveau"));
+    auto* won = new QScatterSeries;
+    won->setName(u("Partie gagnée"));
+    won->setColor(QColor(30, 150, 60));
+    won->setMarkerSize(10);
+    auto* lost = new QScatterSeries;
+    lost->setName(u("Partie perdue"));
+    lost->setColor(QColor(210, 50, 40));
+    lost->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    lost->setMarkerSize(9);
+    auto range = levelRange(c.programIndex);
+    for (const pim::JournalEntry* e : games) {
+        const qreal x = qreal(e->when.toMSecsSinceEpoch());
+        line->append(x, e->levelAfter);
+        (e->won ? won : lost)->append(x, e->levelAfter);
+        range.first = std::min(range.first, e->levelAfter);
+        range.second = std::max(range.second, e->levelAfter);
+    }
+    chart->addSeries(line);
+    chart->addSeries(won);
+    chart->addSeries(lost);
+    auto* x = new QDateTimeAxis;
+    x->setFormat(QStringLiteral("dd/MM"));
+    x->setTitleText(u("Date"));
+    const QDateTime first = games.front()->when, last = games.back()->when;
+    // A margin on both sides so that the first and last games' marks are not cut by the frame.
+    const QDateTime end = std::max(last, first.addDays(1));
+    const qint64 margin = std::max<qint64>(3600, first.secsTo(end) / 25);
+    x->setRange(first.addSecs(-margin), end.addSecs(margin));
+    x->setTickCount(5);
+    auto* y = new QValueAxis;
+    y->setTitleText(u("Niveau"));
+    y->setRange(range.first - 0.5, range.second + 0.5);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(range.first);
+    y->setTickInterval(std::max(1.0, std::ceil((range.second - range.first) / 8)));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QStringLiteral("chart_") + program(c.programIndex).extension.mid(1).toLower());
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(260);
+    return view;
+}
+
+}  // namespace
+
+PupilPage::PupilPage(const ClassOverview* overview, QString pupil, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_o(overview), m_pupil(std::move(pupil)) {
+    setObjectName(QStringLiteral("frmEleve"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u("Suivi de %1").arg(m_pupil));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(u("%1 — %2").arg(m_pupil, classCaption(*m_o)), this);
+    heading->setObjectName(QStringLiteral("lblEleve"));
+    QFont hf = heading->font();
+    hf.setPointSize(hf.pointSize() + 3);
+    hf.setBold(true);
+    heading->setFont(hf);
+    layout->addWidget(heading);
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+
+    // The charts, one per program the journal has games of.
+    const auto history = m_o->historyOf(m_pupil);
+    std::vector<std::vector<const pim::JournalEntry*>> perColumn(m_o->columns.size());
+    for (const pim::JournalEntry* e : history)
+        if (const int c = m_o->columnOfJournalProgram(e->program); c >= 0)
+            perColumn[size_t(c)].push_back(e);
+    for (auto& games : perColumn)
+        std::stable_sort(games.begin(), games.end(), [](auto* a, auto* b) { return a->when < b->when; });
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    auto* charts = new QWidget(scroll);
+    auto* chartsLayout = new QVBoxLayout(charts);
+    for (size_t c = 0; c < perColumn.size(); ++c)
+        if (!perColumn[c].empty()) {
+            m_charts.push_back(historyChart(*m_o, int(c), perColumn[c], charts));
+            chartsLayout->addWidget(m_charts.back());
+        }
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("lblHistorique"));
+    m_note->setWordWrap(true);
+    if (m_charts.empty()) {
+        m_note->setText(u("Pas encore d'historique pour %1 : l'historique commence avec les prochaines parties. "
+                          "Voici les chiffres actuels des fichiers d'évaluation.").arg(m_pupil));
+        chartsLayout->addWidget(m_note);
+    } else {
+        m_note->setText(u("Niveau après chaque partie : rond vert, partie gagnée ; carré rouge, partie perdue."));
+        chartsLayout->insertWidget(0, m_note);
+    }
+    chartsLayout->addStretch(1);
+    scroll->setWidget(charts);
+    body->addWidget(scroll, 3);
+
+    // The figures of the evaluation files.
+    m_figures = new QTableWidget(int(m_o->columns.size()), 5, this);
+    m_figures->setObjectName(QStringLiteral("tblChiffres"));
+    m_figures->setHorizontalHeaderLabels({u("Programme"), u("Niveau"), u("Score"), u("Passages"), u("Réussites")});
+    m_figures->verticalHeader()->hide();
+    m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int p = int(m_o->pupils.indexOf(m_pupil));
+    for (int c = 0; c < int(m_o->columns.size()); ++c) {
+        m_figures->setItem(c, 0, new QTableWidgetItem(m_o->columns[size_t(c)].title));
+        const auto& rec = p >= 0 ? m_o->cell(p, c) : std::optional<pim::EvalRecord>{};
+        const double values[4] = {rec ? rec->level : 0, rec ? rec->score : 0, rec ? rec->passages : 0,
+                                  rec ? rec->successes : 0};
+        for (int k = 0; k < 4; ++k) {
+            auto* item = new QTableWidgetItem(rec ? pim::formatNumber(values[k]) : QString());
+            item->setTextAlignment(Qt::AlignCenter);
+            if (rec && k == 0)
+                item->setBackground(levelColor(rec->level, levelRange(m_o->columns[size_t(c)].programIndex)));
+            m_figures->setItem(c, k + 1, item);
+        }
+    }
+    m_figures->resizeColumnsToContents();
+    body->addWidget(m_figures, 2);
+
+    auto* buttons = new QHBoxLayout;
+    m_print = button(u("&Imprimer"), QStringLiteral("cmdImprimer"), this);
+    m_export = button(u("E&xporter (CSV)"), QStringLiteral("cmdExporter"), this);
+    auto* close = button(u("&Fermer"), QStringLiteral("cmdFermer"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_export);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(m_print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    resize(980, 640);
+}
+
+void PupilPage::print() {
+    pim::PrintDocument doc(u("Suivi de %1").arg(m_pupil));
+    doc.setFont(QStringLiteral("Sans Serif"), 14, true);
+    doc.line(u("%1 — %2").arg(m_pupil, classCaption(*m_o)));
+    doc.setFont(QStringLiteral("Courier New"), 10);
+    doc.line();
+    doc.segments({{1, u("Programme")}, {24, u("Niveau")}, {33, u("Score")}, {42, u("Passages")}, {53, u("Réussites")}});
+    const int p = int(m_o->pupils.indexOf(m_pupil));
+    for (int c = 0; c < int(m_o->columns.size()); ++c) {
+        const auto& rec = p >= 0 ? m_o->cell(p, c) : std::optional<pim::EvalRecord>{};
+        if (!rec) {
+            doc.segments({{1, m_o->columns[size_t(c)].title}, {24, u("pas encore joué")}});
+            continue;
+        }
+        doc.segments({{1, m_o->columns[size_t(c)].title}, {24, pim::formatNumber(rec->level)},
+                      {33, pim::formatNumber(rec->score)}, {42, pim::formatNumber(rec->passages)},
+                      {53, pim::formatNumber(rec->successes)}});
+    }
+    doc.line();
+    if (m_charts.empty())
+        doc.line(u("L'historique commence avec les prochaines parties."));
+    for (QChartView* view : m_charts) {
+        QImage img(900, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        painter.setRenderHint(QPainter::Antialiasing);
+        view->render(&painter, QRectF(img.rect()), view->viewport()->rect());
+        painter.end();
+        doc.image(img);
+    }
+    printWithNotice(doc);
+}
+
+bool PupilPage::exportCsv() {
+    return saveCsv(pupilCsv(*m_o, m_pupil), u("Exporter le suivi de %1").arg(m_pupil),
+                   m_o->baseName + u("-") + m_pupil + u(".csv"), m_o->folder);
+}
+
+}  // namespace suivelo
