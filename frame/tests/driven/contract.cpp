@@ -184,9 +184,11 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
         sound.clear();
         game->ear()->click();
         EXPECT_FALSE(game->ear()->isEnabled());
-        EXPECT_EQ(sound.played().size(), game->instructionSound().isEmpty() ? 0u : 1u);
+        // The instruction (some programs say the turn again after it).
+        const size_t played = sound.played().size();
+        EXPECT_GE(played, game->instructionSound().isEmpty() ? 0u : 1u);
         game->ear()->click();   // resting: nothing
-        EXPECT_LE(sound.played().size(), 1u);
+        EXPECT_EQ(sound.played().size(), played);
         EXPECT_TRUE(game->minson()->fire());
         EXPECT_TRUE(game->ear()->isEnabled());
     }
