@@ -42,6 +42,10 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     // Small colour swatches beside the difficulties, so that a teacher sees at once what each holds.
     for (int d = 0; d < 3; ++d) {
         const Difficulty diff = difficulty(d);
+        auto* backing = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, client(), QStringLiteral("Fond%1").arg(d));
+        backing->setFill(Qt::white);
+        backing->setBorder(Qt::black, 1);
+        pim::place(backing, 8520, 2760 + 1440 * d, 330 * diff.robots + 180, 720);
         for (int i = 0; i < diff.robots; ++i) {
             auto* sw = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, client(),
                                             QStringLiteral("Pastille%1(%2)").arg(d).arg(i));
@@ -146,6 +150,19 @@ void MenuWindow::openOptions() {
         self->show();
     });
     w->load();
+    // The tracking caption of this program is longer than the usual one: the window widens to show it.
+    const int extra = pim::px(1500);
+    if (auto* settingsFrame = w->findChild<QGroupBox*>(QStringLiteral("Frame1")))
+        settingsFrame->resize(settingsFrame->width() + extra, settingsFrame->height());
+    if (QCheckBox* t = w->trackingBox())
+        t->resize(t->width() + extra, t->height());
+    w->settingsArea()->resize(w->settingsArea()->width() + extra, w->settingsArea()->height());
+    frame->resize(frame->width() + extra, frame->height());
+    w->okButton()->move(w->okButton()->x() + extra / 2, w->okButton()->y());
+    if (w->cancelButton())
+        w->cancelButton()->move(w->cancelButton()->x() + extra / 2, w->cancelButton()->y());
+    w->resize(w->width() + extra, w->height());
+    pim::centreOnScreen(w);
 }
 
 QStringList MenuWindow::progressionLines() const { return vermeline::progressionLines(); }

@@ -320,9 +320,6 @@ TEST_F(VermelineTest, ABaseColoursGameWonDrivesTheCarEightStepsAndHandsOff) {
     EXPECT_EQ(start, w->carStart());
     for (int t = 1; t <= kTurns; ++t) {
         // The robots show red, green, yellow and blue once each.
-        std::set<QRgb> shown;
-        for (int i = 0; i < 4; ++i)
-            shown.insert(w->robot(i)->palette().color(QPalette::Window).rgb());
         std::set<int> colours;
         for (int i = 0; i < 4; ++i)
             colours.insert(w->game().robotColour(i));
@@ -580,6 +577,24 @@ TEST_F(VermelineTest, ATrackedPupilGetsTheDifficultyOfHisSuccessesAndTheRecordIs
     ASSERT_TRUE(after.ok);
     EXPECT_EQ(after.records[1], (pim::EvalRecord{u("Léa"), 3, 7, 7, 4}));
     EXPECT_EQ(programs.started().size(), 1u);
+}
+
+TEST_F(VermelineTest, RefusingTrackingAtTheMenuShowsTheDifficulties) {
+    pim::app().trackingOption = 1;
+    dialogs.expectMessage(pim::MessageAnswer::No);
+    MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(pim::app().trackingOption, 0);
+    EXPECT_EQ(menu->label()->text(), u("Choisir la difficulté"));
+    for (int d = 0; d < 3; ++d)
+        EXPECT_TRUE(menu->difficultyButton(d)->isVisible()) << d;
+    EXPECT_FALSE(menu->gameButton(0)->isVisible());
+    menu->difficultyButton(2)->click();
+    QApplication::processEvents();
+    ShownColourWindow* w = findWindow<ShownColourWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->game().diff().first, 9);
+    EXPECT_TRUE(w->robot(7)->isVisible());
 }
 
 TEST_F(VermelineTest, ThePicturesAreDrawnAndEverySoundIsInstalled) {
