@@ -162,7 +162,12 @@ TEST_F(Contract, TheMenuReopenedInTrackingModeAsksWhetherToStay) {
         EXPECT_EQ(dialogs.shown().back().text, u("Voulez-vous continuer dans ce mode"));
         const bool stays = answer == pim::MessageAnswer::Yes;
         EXPECT_EQ(pim::app().trackingOption, stays ? 1 : 0);
-        EXPECT_EQ(labelTexts(menu).contains(u("Cliquez ici pour jouer")), stays);
+        // "Cliquez ici pour jouer" (a program may word it its own way: "Cliquer ici pour reprendre le jeu").
+        const QStringList texts = labelTexts(menu);
+        const bool invites = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.startsWith(u("Clique")) && t.contains(u(" ici "));
+        });
+        EXPECT_EQ(invites, stays) << texts.join(QLatin1Char('|')).toStdString();
         menu->unload();
         QApplication::processEvents();
     }
