@@ -30,8 +30,6 @@ const QHash<QString, QString>& emojiNames() {
         {QStringLiteral("banane"), QStringLiteral("🍌")},
         {QStringLiteral("feu_rouge"), QStringLiteral("🚦")},
         {QStringLiteral("coeur"), QStringLiteral("❤️")},
-        {QStringLiteral("nuage"), QStringLiteral("☁️")},
-        {QStringLiteral("voitures"), QStringLiteral("🚗")},
         {QStringLiteral("fusee"), QStringLiteral("🚀")},
         {QStringLiteral("avion"), QStringLiteral("✈️")},
         {QStringLiteral("reveil"), QStringLiteral("⏰")},
@@ -268,7 +266,53 @@ QHash<QString, PicturePainter>& registry() {
     return r;
 }
 
+// A cloud a child sees on any ground, white and pale ones included: blue-grey puffs with a dark edge.
+void drawCloud(QPainter& p, const QRectF& r) {
+    const double w = r.width(), h = r.height();
+    const QRectF box(r.x() + w * 0.05, r.y() + h * 0.22, w * 0.9, h * 0.56);
+    QPainterPath cloud;
+    cloud.addEllipse(QRectF(box.x(), box.y() + box.height() * 0.35, box.width() * 0.42, box.height() * 0.62));
+    cloud.addEllipse(QRectF(box.x() + box.width() * 0.2, box.y() + box.height() * 0.05, box.width() * 0.42,
+                            box.height() * 0.8));
+    cloud.addEllipse(QRectF(box.x() + box.width() * 0.45, box.y(), box.width() * 0.38, box.height() * 0.75));
+    cloud.addEllipse(QRectF(box.x() + box.width() * 0.6, box.y() + box.height() * 0.3, box.width() * 0.4,
+                            box.height() * 0.66));
+    cloud.addRoundedRect(QRectF(box.x() + box.width() * 0.15, box.y() + box.height() * 0.5, box.width() * 0.7,
+                                box.height() * 0.5),
+                         box.height() * 0.2, box.height() * 0.2);
+    cloud.setFillRule(Qt::WindingFill);   // one outline round the puffs, no edge inside
+    cloud = cloud.simplified();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(45, 65, 100), std::max(1.5, w / 22), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient g(box.topLeft(), box.bottomLeft());
+    g.setColorAt(0, QColor(175, 200, 235));
+    g.setColorAt(1, QColor(120, 145, 190));
+    p.setBrush(g);
+    p.drawPath(cloud);
+    p.restore();
+}
+
+// Objects painted rather than taken from the emoji font, where the emoji would not read as the
+// object (a single car for "cars", a white cloud lost on a white ground).
+const QHash<QString, PicturePainter>& paintedObjects() {
+    static const QHash<QString, PicturePainter> painted = {
+        {QStringLiteral("nuage"), drawCloud},
+        {QStringLiteral("voitures"),
+         [](QPainter& p, const QRectF& r) {
+             const double w = r.width(), h = r.height();
+             drawEmoji(p, QStringLiteral("🚙"), QRectF(r.x() + w * 0.3, r.y() - h * 0.02, w * 0.72, h * 0.72));
+             drawEmoji(p, QStringLiteral("🚗"), QRectF(r.x() - w * 0.02, r.y() + h * 0.3, w * 0.72, h * 0.72));
+         }},
+    };
+    return painted;
+}
+
 bool paintNamed(QPainter& p, const QString& name, const QRectF& rect) {
+    if (auto it = paintedObjects().constFind(name); it != paintedObjects().constEnd()) {
+        (*it)(p, rect);
+        return true;
+    }
     if (name.startsWith(QLatin1String("emoji:"))) {
         drawEmoji(p, name.mid(6), rect);
         return true;
@@ -288,7 +332,8 @@ bool paintNamed(QPainter& p, const QString& name, const QRectF& rect) {
 void registerPicture(const QString& name, PicturePainter painter) { registry().insert(name, std::move(painter)); }
 
 bool hasPicture(const QString& name) {
-    return name.startsWith(QLatin1String("emoji:")) || emojiNames().contains(name) || registry().contains(name);
+    return name.startsWith(QLatin1String("emoji:")) || emojiNames().contains(name) || registry().contains(name) ||
+           paintedObjects().contains(name);
 }
 
 bool drawPicture(QPainter& p, const QString& name, const QRectF& rect) {

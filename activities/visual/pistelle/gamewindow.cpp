@@ -125,7 +125,8 @@ void GameWindow::buildFigure() {
     }
     for (int i = 0; i < kTurns; ++i) {
         auto* b = new pim::ShapeWidget(pim::ShapeWidget::Circle, c, indexed(QStringLiteral("ballon"), i));
-        b->setBorder(QColor(40, 40, 40), 1);
+        // A dark edge: a grey or white balloon stays visible on the grey window.
+        b->setBorder(QColor(20, 20, 20), 3);
         b->setFill(Qt::white);
         const QPoint at = kBalloonAt[size_t(i)];
         pim::place(b, at.x(), at.y(), kBalloonSide, kBalloonSide);
