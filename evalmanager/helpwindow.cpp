@@ -237,7 +237,7 @@ void ManagerHelpWindow::suite() {
 }
 
 void ManagerHelpWindow::print() {
-    printWithNotice(manualDocument());
+    printForTeacher(manualDocument());
 }
 
 void ManagerHelpWindow::quit() {

@@ -287,28 +287,9 @@ SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mar
     return out;
 }
 
-QString printsFolder() { return pim::userPimeloFolder() + QStringLiteral("/impressions"); }
-
-QStringList printedFiles() {
-    return QDir(printsFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-}
-
-bool printWithNotice(const pim::PrintDocument& doc) {
-    const QStringList before = printedFiles();
-    if (!pim::services().printer->print(doc))
-        return false;
-    QStringList added;
-    for (const QString& f : printedFiles())
-        if (!before.contains(f))
-            added << f;
-    if (!added.isEmpty())
-        pim::messageBox(QString::fromUtf8("Aucune imprimante n'est installée : le document a été enregistré\n"
-                                          "sous le nom « %1 »\ndans le dossier « %2 ».\n\n"
-                                          "Pour ouvrir ce dossier : menu Fichier, « Ouvrir le dossier des "
-                                          "impressions ».")
-                            .arg(added.last(), QDir::toNativeSeparators(printsFolder())),
-                        QStringLiteral("Impression"), pim::MessageIcon::Information);
-    return true;
+bool printForTeacher(const pim::PrintDocument& doc) {
+    return pim::printWithNotice(doc, QString::fromUtf8("Pour ouvrir ce dossier : menu Fichier, « Ouvrir le dossier des "
+                                                       "impressions »."));
 }
 
 QString listRule() { return QStringLiteral("     ----------------------------"); }

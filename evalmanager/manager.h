@@ -5,6 +5,7 @@
 
 #include "evaluation_files.h"
 #include "filelock.h"
+#include "printnotice.h"
 #include "platform/services.h"
 
 #include <QDate>
@@ -102,11 +103,11 @@ SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mar
                          const std::function<bool(QString* error)>& write, int waitMs = pim::ClassFileLock::kWaitMs);
 
 // The folder where documents go as PDF files when no printer is installed, and the PDF files in it.
-QString printsFolder();
-QStringList printedFiles();
+using pim::printedFiles;
+using pim::printsFolder;
 // Prints a document; when it went to a PDF file because no printer is installed, tells the teacher
 // where to find it. False when nothing could be printed (the printer has said why).
-bool printWithNotice(const pim::PrintDocument& doc);
+bool printForTeacher(const pim::PrintDocument& doc);
 
 // The printed pupil list: pages of 26 names, "Page 1/2", "Page 2/2"…
 pim::PrintDocument pupilListDocument(const QStringList& names, const QString& fileName, const QDate& date);

@@ -714,10 +714,10 @@ bool ManagerWindow::writeGuarded(const QString& path, const std::function<bool(Q
 
 void ManagerWindow::print() {
     if (!evaluation()) {
-        printWithNotice(pupilListDocument(m_model->names(), m_state.dialogFileName, QDate::currentDate()));
+        printForTeacher(pupilListDocument(m_model->names(), m_state.dialogFileName, QDate::currentDate()));
         return;
     }
-    printWithNotice(evaluationSheetDocument(m_state.programIndex, m_model->records(), m_state.dialogFileName,
+    printForTeacher(evaluationSheetDocument(m_state.programIndex, m_model->records(), m_state.dialogFileName,
                                             QDateTime::currentDateTime()));
 }
 

@@ -237,7 +237,7 @@ void ClassOverviewWindow::print() {
     if (img.width() > img.height())
         img = img.transformed(QTransform().rotate(90));
     doc.image(img);
-    printWithNotice(doc);
+    printForTeacher(doc);
 }
 
 bool ClassOverviewWindow::exportCsv() {
@@ -425,7 +425,7 @@ void PupilPage::print() {
         painter.end();
         doc.image(img);
     }
-    printWithNotice(doc);
+    printForTeacher(doc);
 }
 
 bool PupilPage::exportCsv() {

@@ -947,6 +947,30 @@ TEST_F(ManagerWindowTest, NoFileAnActivityCannotReadIsMadeAndALongListIsToldAtOn
     EXPECT_EQ(readBytes(path), "\"Eleve1\",1,5,0,0\r\n" + lines("\"Eleve%1\",1,0,0,0\r\n", 36).mid(18));
 }
 
+TEST_F(ManagerWindowTest, CreateAllGoesOnWithTheNextProgramWhenOneFileCannotBeWritten) {
+    writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
+    startCreation(true, tempPath(QStringLiteral("classe.pre")));
+    // Gribel's file cannot be written: a folder already stands under its name.
+    ASSERT_TRUE(QDir().mkpath(tempPath(QStringLiteral("eval.grb"))));
+    for (int i = 0; i < 19; ++i) {
+        dialogs.expectFile(tempPath(QStringLiteral("eval")));
+        if (i == 6)   // the seventh program of the order is Gribel
+            dialogs.expect([](const ShownBox& box) -> QString {
+                EXPECT_TRUE(box.text.startsWith(QStringLiteral("L'enregistrement n'a pu s'effectuer")));
+                return QString();
+            });
+    }
+    dialogs.expect([](const ShownBox& box) -> QString {
+        // Gribel's file goes by its sheet's title; only it failed.
+        EXPECT_EQ(box.text, u("Les fichiers d'évaluation sont créés, sauf ceux de :\nAtelier de tris"));
+        return QString();
+    });
+    window->creationWindow()->okButton()->click();
+    // The eighteen others were written, the last of the order included.
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files).size(), 19);
+    EXPECT_EQ(readBytes(tempPath(QStringLiteral("eval.tas"))), QByteArray("\"Anna\",2,0,0,0\r\n"));
+}
+
 TEST_F(ManagerWindowTest, CreateAllWhereNothingCanBeWrittenSaysSoOnceWithTheReason) {
     writeBytes(tempPath(QStringLiteral("classe.pre")), "\"Anna\"\r\n");
     startCreation(true, tempPath(QStringLiteral("classe.pre")));

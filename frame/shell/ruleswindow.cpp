@@ -1,6 +1,7 @@
 #include "ruleswindow.h"
 
 #include "ecran.h"
+#include "printnotice.h"
 #include "units.h"
 
 #include <QVBoxLayout>
@@ -44,11 +45,11 @@ void RulesWindow::load() {
 
 void RulesWindow::print() {
     if (m_content.document) {
-        services().printer->print(m_content.document());
+        printWithNotice(m_content.document());
     } else {
         PrintDocument doc(windowTitle());
         doc.image(m_page->grab().toImage());
-        services().printer->print(doc);
+        printWithNotice(doc);
     }
     if (m_content.disablePrintAfterUse && m_print)
         m_print->setEnabled(false);

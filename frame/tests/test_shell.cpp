@@ -1,10 +1,13 @@
 // The shell windows: menu bar, settings window, tracking question, presentation, ear and end of game.
 #include "doubles.h"
+#include "printnotice.h"
 #include "shell/shell.h"
 #include "units.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -307,4 +310,30 @@ TEST_F(ShellTest, AGameWithoutANameQuestionCarriesNoEarlierName) {
     EXPECT_TRUE(app().pupilName.isEmpty());
     EXPECT_EQ(TrackingInfoWindow::linesFor({}, true, QStringLiteral("Progression adoptée :"))[16].text,
               QStringLiteral("Progression adoptée :"));
+}
+
+TEST_F(ShellTest, RulesPrintedAsAPdfSayWhereTheFileWent) {
+    // No printer installed: the document becomes a PDF in the prints folder.
+    class PdfPrinter : public PrinterService {
+    public:
+        bool print(const PrintDocument&) override {
+            QDir().mkpath(printsFolder());
+            QFile f(printsFolder() + QStringLiteral("/regle-gribel-test.pdf"));
+            return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n") > 0;
+        }
+    } pdf;
+    QFile::remove(printsFolder() + QStringLiteral("/regle-gribel-test.pdf"));
+    Services s;
+    s.printer = &pdf;
+    installServices(s);
+    RulesContent c;
+    c.lines = textLines({QStringLiteral("Objectifs:")});
+    auto* w = new RulesWindow(c);
+    w->load();
+    dialogs.expectMessage();
+    w->action(QStringLiteral("Imprimer"))->trigger();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].contains(QStringLiteral("« regle-gribel-test.pdf »")));
+    EXPECT_TRUE(dialogs.messageTexts()[0].contains(QDir::toNativeSeparators(printsFolder())));
+    QFile::remove(printsFolder() + QStringLiteral("/regle-gribel-test.pdf"));
 }

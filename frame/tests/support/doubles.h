@@ -127,6 +127,14 @@ private:
     Services m_previous;
 };
 
+// The reals that make RndInt give these integers, in order: draws({{k, n}, ...}) for a ScriptedRandom.
+inline std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
+    std::vector<double> out;
+    for (auto [k, n] : kn)
+        out.push_back(valueFor(k, n));
+    return out;
+}
+
 // Closes and deletes every top-level widget left open.
 void closeAllWindows();
 

@@ -21,12 +21,7 @@ using pim::test::readBytes;
 
 namespace {
 
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 class AuribelTest : public pim::test::PimTest {
 protected:

@@ -25,12 +25,7 @@ public:
     ~SourceScope() { pim::setRandomSource(nullptr); }
 };
 
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 // The four equal turns 1, 2, 3, 4, then the draws of one turn: the notion (when the game draws it),
 // the quantity values a and b, the two picture kinds.

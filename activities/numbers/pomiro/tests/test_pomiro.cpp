@@ -31,12 +31,7 @@ using pim::test::u;
 
 namespace {
 
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 QList<int> shownPlaces(const std::array<bool, kPlaces>& a) {
     QList<int> out;

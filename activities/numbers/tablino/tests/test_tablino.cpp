@@ -23,12 +23,7 @@ using pim::test::ShownBox;
 
 namespace {
 
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 Settings only(int op, int maximum = 10) {
     Settings s;

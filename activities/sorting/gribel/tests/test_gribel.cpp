@@ -27,13 +27,7 @@ namespace {
 
 
 
-// The reals that make RndInt give these integers, in order.
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 // A grid whose model is picture model, placed on cells 0 to 7, then the draws for the ten distractors
 // (none in the shapes-and-colours game, one per cell in the shapes game).

@@ -25,12 +25,7 @@ using pim::test::u;
 
 namespace {
 
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 // The picture that is right in cell i now: the touching half's, or any of the row when it is blank.
 int rightPicture(const Game& g, int i) {

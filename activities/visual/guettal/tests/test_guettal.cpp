@@ -25,13 +25,7 @@ using pim::test::u;
 
 namespace {
 
-// The reals that make RndInt give these integers, in order.
-std::vector<double> draws(std::initializer_list<std::pair<int, int>> kn) {
-    std::vector<double> out;
-    for (auto [k, n] : kn)
-        out.push_back(pim::valueFor(k, n));
-    return out;
-}
+using pim::test::draws;
 
 class GuettalTest : public pim::test::PimTest {
 protected:
