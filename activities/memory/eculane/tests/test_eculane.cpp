@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace eculane;
@@ -421,6 +424,123 @@ TEST(EculaneBank, PicturesAreDrawnAndEverySoundAndPictureIsInstalled) {
             files << pictureFile(e);
     }
     EXPECT_TRUE(pim::test::missingInstalledFiles(files).isEmpty()) << pim::test::missingInstalledFiles(files).join(u(" ")).toStdString();
+}
+
+// ---- The noises of the installation folder ----
+
+// A PCM WAV file as the build makes it: its format and the samples of its first channel.
+struct Wav {
+    bool ok = false;
+    int channels = 0;
+    int rate = 0;
+    std::vector<double> samples;   // -1 to 1
+};
+
+Wav readWav(const QString& path) {
+    Wav w;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return w;
+    const QByteArray b = f.readAll();
+    auto u16 = [&](qsizetype i) { return int(quint8(b[i])) | int(quint8(b[i + 1])) << 8; };
+    auto u32 = [&](qsizetype i) { return quint32(u16(i)) | quint32(u16(i + 2)) << 16; };
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return w;
+    int bits = 0;
+    for (qsizetype at = 12; at + 8 <= b.size();) {
+        const QByteArray id = b.mid(at, 4);
+        const qsizetype size = u32(at + 4), body = at + 8;
+        if (body + size > b.size())
+            return w;
+        if (id == "fmt " && size >= 16) {
+            if (u16(body) != 1)   // PCM
+                return w;
+            w.channels = u16(body + 2);
+            w.rate = int(u32(body + 4));
+            bits = u16(body + 14);
+        } else if (id == "data" && bits == 16 && w.channels > 0) {
+            for (qsizetype i = body; i + 1 < body + size; i += 2 * w.channels)
+                w.samples.push_back(qint16(u16(i)) / 32768.0);
+            w.ok = w.rate > 0;
+            return w;
+        }
+        at = body + size + (size & 1);
+    }
+    return w;
+}
+
+double powerDb(double power) { return 10 * std::log10(std::max(power, 1e-12)); }
+
+double rmsDb(const Wav& w) {
+    double sum = 0;
+    for (double s : w.samples)
+        sum += s * s;
+    return powerDb(w.samples.empty() ? 0 : sum / double(w.samples.size()));
+}
+
+// Loudness as a meter gates it: the mean power of the 50 ms windows above -60 dB, then of the windows
+// within 10 dB of that mean. A triangle's short strokes count as loud as a held flute note.
+double gatedDb(const Wav& w) {
+    const size_t n = size_t(w.rate / 20);
+    std::vector<double> windows;
+    for (size_t at = 0; at + n <= w.samples.size(); at += n) {
+        double sum = 0;
+        for (size_t i = at; i < at + n; ++i)
+            sum += w.samples[i] * w.samples[i];
+        windows.push_back(sum / double(n));
+    }
+    auto meanAbove = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (double p : windows)
+            if (p > gate) {
+                sum += p;
+                ++count;
+            }
+        return count ? sum / count : 0.0;
+    };
+    return powerDb(meanAbove(meanAbove(1e-6) / 10));
+}
+
+TEST(EculaneNoises, EveryNoiseIsMonoOneToFourSecondsNotSilentAndAsLoudAsTheOthers) {
+    const QDir dir(QStringLiteral(ECULANE_NOISE_DIR));
+    std::vector<double> loudness;
+    for (int e = 0; e < kBankSize; ++e) {
+        const QString path = dir.filePath(QStringLiteral("%1.wav").arg(e));
+        const Wav w = readWav(path);
+        ASSERT_TRUE(w.ok) << "not a 16-bit PCM WAV: " << path.toStdString();
+        EXPECT_EQ(w.channels, 1) << e;
+        const double seconds = double(w.samples.size()) / w.rate;
+        EXPECT_GE(seconds, 1.0) << e;
+        EXPECT_LE(seconds, 4.0) << e;
+        EXPECT_GT(rmsDb(w), -40.0) << e;
+        loudness.push_back(gatedDb(w));
+    }
+    // Levelled by loudness, not by peak: each noise within 3 dB of the middle one.
+    std::vector<double> sorted = loudness;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    for (int e = 0; e < kBankSize; ++e)
+        EXPECT_NEAR(loudness[size_t(e)], median, 3.0) << e;
+}
+
+TEST(EculaneNoises, TheCreditsBesideTheNoisesNameTheSourceAndLicenceOfEach) {
+    QFile f(QDir(QStringLiteral(ECULANE_NOISE_DIR)).filePath(QStringLiteral("CREDITS.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    // One paragraph a noise, in order: the noise's file and name, then each source with its licence.
+    const QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("\n(?=\\d+\\.wav  )")));
+    ASSERT_EQ(paragraphs.size(), kBankSize + 1) << text.toStdString();
+    const QRegularExpression licence(QStringLiteral("\n      (GPL-2\\.0-or-later|CC-BY-SA-3\\.0|CC-BY-3\\.0|CC0-1\\.0|MIT); \\S"));
+    for (int e = 0; e < kBankSize; ++e) {
+        const QString& p = paragraphs[e + 1];
+        EXPECT_TRUE(p.startsWith(QStringLiteral("%1.wav  ").arg(e))) << p.toStdString();
+        const int sources = int(p.count(QStringLiteral("\n    Debian package ")));
+        if (sources == 0)
+            EXPECT_TRUE(p.contains(QStringLiteral("made by sox (synthesised), GPL-3.0-or-later"))) << p.toStdString();
+        else
+            EXPECT_EQ(int(p.count(licence)), sources) << p.toStdString();
+    }
 }
 
 }  // namespace
