@@ -24,10 +24,13 @@ install_missing() {
   fi
 }
 
+# build [cmake options...]: configures the build folder once (options given later are applied to it),
+# then builds.
 build() {
-  local type=${1:-RelWithDebInfo}
   if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S . -B build "$@" >/dev/null
   fi
   cmake --build build -j"$(nproc)"
 }
@@ -47,7 +50,7 @@ case "${1:-start}" in
     ;;
   test)
     install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES
-    build
+    build -DPIM_WERROR=ON
     cd build
     ctest --output-on-failure -j2 --timeout 600
     ;;

@@ -26,6 +26,7 @@ void initProgram(const QString& key, const QString& installDir) {
     while (s.installDir.size() > 1 && s.installDir.endsWith(QLatin1Char('/')))
         s.installDir.chop(1);
     s.printerOption = 0;
+    s.settingsOpened = false;
     s.trackingOption = 0;
 }
 

@@ -28,6 +28,7 @@ struct AppState {
     ProgramInfo program;          // the constants of this program
     QString installDir;           // folder of the executable, no trailing separator
     int printerOption = 0;        // 0 or 6
+    bool settingsOpened = false;  // the settings window has been opened in this run
     int trackingOption = 0;       // 0 or 1
     QString pupilName;
     QString evalPath;

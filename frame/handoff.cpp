@@ -31,8 +31,9 @@ QString storableText(const QString& text) {
     return out;
 }
 
-FileValue optionalNumber(const std::optional<double>& v) {
-    return v ? FileValue::number_(*v) : FileValue::empty();
+template <typename T>
+FileValue optionalNumber(const std::optional<T>& v) {
+    return v ? FileValue::number_(double(*v)) : FileValue::empty();
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ QByteArray handOffLine(const HandOff& h) {
         FileValue::text_(storableText(h.objective)),
         FileValue::text_(storableText(h.task)),
         h.level ? FileValue::text_(storableText(*h.level)) : FileValue::empty(),
-        FileValue::number_(h.printerOption),
-        FileValue::number_(h.trackingOption),
+        optionalNumber(h.printerOption),
+        optionalNumber(h.trackingOption),
         optionalNumber(h.passages),
         optionalNumber(h.successes),
     };
@@ -102,13 +103,17 @@ std::optional<HandOff> readHandOff(const QString& path) {
     h.task = v[4].text;
     if (v[5].kind != FileValue::Empty)
         h.level = v[5].text;
+    // The printer and tracking flags may be left empty by programs that have no such setting.
     double x = 0;
-    if (!number(v[6], &x))
-        return std::nullopt;
-    h.printerOption = int(x);
-    if (!number(v[7], &x))
-        return std::nullopt;
-    h.trackingOption = int(x);
+    for (int i = 6; i < 8; ++i) {
+        std::optional<int>& flag = i == 6 ? h.printerOption : h.trackingOption;
+        flag.reset();
+        if (v[size_t(i)].kind == FileValue::Empty)
+            continue;
+        if (!number(v[size_t(i)], &x))
+            return std::nullopt;
+        flag = int(x);
+    }
     for (int i = 8; i < 10; ++i) {
         if (v[size_t(i)].kind == FileValue::Empty)
             continue;

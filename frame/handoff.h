@@ -17,8 +17,8 @@ namespace pim {
 struct HandOff {
     QString name, subject, game, objective, task;
     std::optional<QString> level;          // unset: written as nothing
-    int printerOption = 0;                 // 0 or 6
-    int trackingOption = 0;                // 0 or 1
+    std::optional<int> printerOption = 0;  // 0 or 6; unset: written as nothing
+    std::optional<int> trackingOption = 0; // 0 or 1; unset (programs without tracking): written as nothing
     std::optional<double> passages, successes;   // set only with tracking
 };
 

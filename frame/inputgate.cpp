@@ -2,6 +2,7 @@
 
 #include "windowtimer.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -22,11 +23,23 @@ namespace pim {
 namespace {
 int g_holdDepth = 0;
 
+// Input kept during a wait: an event for its target, or a window's close (close box, Alt+F4).
 struct KeptInput {
     QPointer<QObject> target;
-    std::unique_ptr<QEvent> event;
+    std::unique_ptr<QEvent> event;   // null: close the target window
 };
 std::vector<KeptInput> g_kept;
+// Windows whose deletion came due during a wait: deleted once it is over.
+std::vector<QPointer<QObject>> g_deleteAfterWait;
+
+// The last key released by the window system: under X11 a held key comes as releases and presses
+// with the same time stamp, most of them not marked as repeats.
+struct Release {
+    int key = 0;
+    quint64 timestamp = 0;
+    bool valid = false;
+};
+Release g_lastRelease;
 
 bool isUserInput(QEvent::Type t) {
     switch (t) {
@@ -41,6 +54,8 @@ bool isUserInput(QEvent::Type t) {
         return false;
     }
 }
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool isTextInput(QObject* o) {
     return qobject_cast<QLineEdit*>(o) || qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) ||
@@ -82,11 +97,26 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
             if (t == QEvent::ShortcutOverride || !a->isEnabled())
                 return true;   // the override not accepted: the shortcut fires
     }
+    if (g_holdDepth > 0 && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        if (t == QEvent::Close) {
+            // Closed while a sound holds it: closed when the sound ends, in order with the input, so
+            // that the code waiting for the sound never runs on a destroyed window.
+            g_kept.push_back({watched, nullptr});
+            event->ignore();
+            return true;
+        }
+        if (t == QEvent::DeferredDelete) {
+            g_deleteAfterWait.emplace_back(watched);
+            return true;
+        }
+    }
+    if (t == QEvent::Polish && watched->isWidgetType())
+        keepFocusOffButton(static_cast<QWidget*>(watched));
     if (!isUserInput(t) || !watched->isWidgetType())
         return false;
-    if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
-        !isTextInput(watched))
-        return true;   // a held key answers once
+    if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && isRepeat(static_cast<QKeyEvent*>(event)) &&
+        (!isTextInput(watched) || isEnterKey(static_cast<QKeyEvent*>(event)->key())))
+        return true;   // a held key answers once; a held Return validates a text field once
     if (g_holdDepth > 0) {
         g_kept.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
         return true;
@@ -94,12 +124,45 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool InputGate::isRepeat(const QKeyEvent* e) {
+    if (e->isAutoRepeat())
+        return true;
+    // Only the window system's own events (they carry a scan code) are paired this way.
+    const bool native = e->nativeScanCode() != 0 && e->timestamp() != 0;
+    if (!native)
+        return false;
+    if (e->type() == QEvent::KeyRelease) {
+        g_lastRelease = {e->key(), e->timestamp(), true};
+        return false;
+    }
+    return g_lastRelease.valid && g_lastRelease.key == e->key() && g_lastRelease.timestamp == e->timestamp();
+}
+
+void InputGate::keepFocusOffButton(QWidget* w) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (!button || button->property(kKeyboardRole).toBool())
+        return;
+    QWidget* window = button->window();
+    if (window && window->property(kGameWindow).toBool())
+        button->setFocusPolicy(Qt::NoFocus);
+}
+
 void InputGate::deliverKept() {
     auto kept = std::move(g_kept);
     g_kept.clear();
-    for (auto& k : kept)
-        if (k.target)
+    for (auto& k : kept) {
+        if (!k.target)
+            continue;
+        if (k.event)
             QCoreApplication::sendEvent(k.target, k.event.get());
+        else
+            static_cast<QWidget*>(k.target.data())->close();
+    }
+    auto deletions = std::move(g_deleteAfterWait);
+    g_deleteAfterWait.clear();
+    for (auto& d : deletions)
+        if (d)
+            d->deleteLater();
 }
 
 void InputGate::waitWithoutInput(int ms) {

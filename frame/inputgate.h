@@ -1,13 +1,28 @@
 // The child's input in its true order. While a sound plays with waiting, the window takes no input:
 // what the child types or clicks meanwhile is kept, then delivered when the sound ends, before any
-// window timer that came due meanwhile fires. An auto-repeated key (a key held down) never answers a
-// turn: repeats reach only text fields. A menu shortcut works whatever control has the focus: a text
-// field does not keep Ctrl+E or Ctrl+Q for its own editing when the window's menu has that shortcut.
+// window timer that came due meanwhile fires. A window closed meanwhile (its close box) closes when the
+// sound ends, and no window is destroyed during a wait, so the code waiting for the sound never runs
+// on a destroyed window.
+// A held key answers once, whether the window system marks its repeats or sends them as a release
+// and a press with the same time stamp (X11): repeats of character keys reach only text fields, and a
+// held Return validates a text field once.
+// Buttons of a game window take no keyboard focus (their Alt+letter mnemonics still work), so that
+// Space or Return on a game window never presses a button, shown or hidden.
+// A menu shortcut works whatever control has the focus: a text field does not keep Ctrl+E or Ctrl+Q
+// for its own editing when the window's menu has that shortcut.
 #pragma once
 
 #include <QObject>
 
+class QKeyEvent;
+class QWidget;
+
 namespace pim {
+
+// A window with this property set is a game window: its buttons take no keyboard focus.
+inline constexpr char kGameWindow[] = "pimGameWindow";
+// A button of a game window with this property set keeps the keyboard focus policy it was given.
+inline constexpr char kKeyboardRole[] = "pimKeyboardRole";
 
 class InputGate : public QObject {
     Q_OBJECT
@@ -24,8 +39,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // A press or release of a held key, marked as such or paired by time stamp. Records releases.
+    static bool isRepeat(const QKeyEvent* e);
+
 private:
     InputGate() = default;
+    static void keepFocusOffButton(QWidget* w);
     void deliverKept();
 };
 

@@ -11,16 +11,24 @@ enum class SettingsKind { None, A, B };
 enum class HandOffFailure { SaveFailed, RewardMissing };
 
 struct ProgramInfo {
-    QString key;              // file name without suffix: "gribel"
-    QString title;            // "Gribel"
+    QString key{};              // file name without suffix: "gribel"
+    QString title{};            // "Gribel"
     SettingsKind settings = SettingsKind::None;
-    QString settingsCaption;  // caption of the settings window
-    QStringList extensions;   // evaluation-file extensions, empty without pupil tracking
+    QString settingsCaption{};  // caption of the settings window
+    QStringList extensions{};   // evaluation-file extensions, empty without pupil tracking
     int earMs = 0;            // interval of the ear timer, 0 without one
     bool handoff = false;     // writes pim.ini and starts the reward program
-    QString soundFolder;
+    QString soundFolder{};
     HandOffFailure handoffFailure = HandOffFailure::SaveFailed;
     bool earPicture = true;   // the game window shows the ear (Dessin2); some replay by a key instead
+    // The hand-off carries the tracking flag (0 or 1); programs without tracking leave it and the
+    // pupil's figures as three empty values.
+    bool handoffTrackingFlag = true;
+    // The hand-off's print flag is written as nothing until the settings window has been opened once.
+    bool printerUnsetUntilSettings = false;
+    // Keys the game gives a role during a game (Pistelle's space bar, Enter in an answer field or on
+    // a focused number); Space, Return, Enter and Escape change nothing on its game window otherwise.
+    QList<int> gameKeys{};
 
     bool tracking() const { return !extensions.isEmpty(); }
     QString fileName() const { return key + QStringLiteral(".exe"); }

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "ecran.h"
+#include "inputgate.h"
 #include "program.h"
 #include "units.h"
 
@@ -11,6 +12,7 @@ namespace pim {
 
 GameWindow::GameWindow(QWidget* parent) : ShellWindow(parent) {
     setObjectName(QStringLiteral("GameWindow"));
+    setProperty(kGameWindow, true);   // its buttons take no keyboard focus (the input gate)
     setClientBackground(QColor(192, 192, 192));
 }
 
@@ -105,7 +107,11 @@ void GameWindow::finishGame(GameResult r) {
         HandOff h = r.handoff;
         h.name = s.pupilName;
         h.printerOption = s.printerOption;
+        if (s.program.printerUnsetUntilSettings && !s.settingsOpened)
+            h.printerOption.reset();
         h.trackingOption = s.trackingOption;
+        if (!s.program.handoffTrackingFlag)
+            h.trackingOption.reset();
         if (const EvalRecord* rec = trackedRecord()) {
             h.passages = rec->passages;
             h.successes = rec->successes;

@@ -50,6 +50,7 @@ OptionsWindow::OptionsWindow(SettingsKind kind, MenuWindow* menu) : m_kind(kind)
 }
 
 void OptionsWindow::load() {
+    app().settingsOpened = true;
     m_printer->setChecked(app().printerOption == 6);
     if (m_tracking)
         m_tracking->setChecked(app().trackingOption == 1);

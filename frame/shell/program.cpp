@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QTranslator>
 
 namespace pim {
@@ -37,6 +38,17 @@ QWidget* openGameWindow() {
     return w;
 }
 
+QPalette suitePalette() {
+    QPalette p = QApplication::palette();
+    // Disabled items stay readable: a menu item or a button caption greyed on the grey window is a dark
+    // grey, not a ghost, and loses its etched white shadow.
+    const QColor disabled(100, 100, 100);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Light, QColor(0, 0, 0, 0));
+    return p;
+}
+
 namespace {
 std::function<void()>& startHook() {
     static std::function<void()> hook;
@@ -60,6 +72,7 @@ void setupProgram(const QString& key) {
     QFont base(QStringLiteral("DejaVu Sans"));
     base.setPointSizeF(8.25);
     QApplication::setFont(base);
+    QApplication::setPalette(suitePalette());
     InputGate::install();
     initProgram(key);
     if (startHook())

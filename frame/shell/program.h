@@ -3,6 +3,7 @@
 
 #include "presentationwindow.h"
 
+#include <QPalette>
 #include <QString>
 #include <functional>
 
@@ -13,6 +14,9 @@ namespace pim {
 // Opens a window created by a factory of the program state and runs its load handler.
 QWidget* openMenuWindow();
 QWidget* openGameWindow();
+
+// The suite's palette: disabled menu items and captions in a readable grey.
+QPalette suitePalette();
 
 // Sets up a program: application name, French translations, font substitutions, the program state.
 // Ends by running the start hook, when one is set.

@@ -5,12 +5,15 @@
 
 #include "appstate.h"
 #include "evaluation_files.h"
+#include "filelock.h"
 #include "journal.h"
 #include "tracking.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 using namespace pim;
 using pim::test::readBytes;
@@ -101,6 +104,36 @@ TEST_F(JournalFiles, TwoProcessesAppendingAtOnceLoseNoLine) {
     }
     EXPECT_EQ(next[0], kLines);
     EXPECT_EQ(next[1], kLines);
+}
+
+TEST_F(JournalFiles, AnAppendWaitsForTheProcessHoldingTheJournalsLock) {
+    // Another program holds the journal's lock and writes its line in two pieces: an append that did
+    // not take the lock would land between them and spoil both lines.
+    const QString path = tempPath(QStringLiteral("classe.journal.csv"));
+    const QString ready = tempPath(QStringLiteral("verrou-pris"));
+    const QByteArray other = formatJournalLine(entry("Anna", 1, 2, 8, true));
+    const pid_t holder = pim::test::startChild([&] {
+        ClassFileLock lock(path);
+        if (!lock.lock())
+            return QStringLiteral("lock not taken");
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return QStringLiteral("journal not opened");
+        f.write(other.left(12));
+        writeBytes(ready, "1");
+        QThread::msleep(400);
+        f.write(other.mid(12));
+        return QString();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(ready) && waited.elapsed() < 10000)
+        QThread::msleep(5);
+    ASSERT_TRUE(QFile::exists(ready));
+    ASSERT_TRUE(appendToJournal(path, entry("Tom", 2, 1, 0, false)));
+    const auto r = pim::test::waitChild(holder, 20000);
+    ASSERT_TRUE(r.ok()) << r.text.toStdString();
+    EXPECT_EQ(readBytes(path), other + formatJournalLine(entry("Tom", 2, 1, 0, false)));
 }
 
 class JournalTracking : public pim::test::PimTest {

@@ -96,6 +96,40 @@ TEST_F(SharedRules, TheEndOfAGameDoesWhatTheOptionsInForceSay) {
     }
 }
 
+TEST_F(SharedRules, TheHandOffsFlagsAreWrittenAsTheProgramsRowSays) {
+    // The line's tail after the task and level: print flag, tracking flag, passages, successes.
+    struct Case {
+        const char* program;
+        bool settingsOpened;
+        int printer;
+        const char* tail;
+    };
+    const Case cases[] = {
+        {"gribel", false, 6, ",6,0,,\r\n"},     // a program with tracking keeps its flag, 0 or 1
+        {"pesolin", false, 6, ",6,,,\r\n"},     // no tracking: three empty values
+        {"eculane", true, 0, ",0,,,\r\n"},
+        {"nuancio", false, 0, ",,,,\r\n"},       // the print flag unset until the settings are opened
+        {"nuancio", true, 6, ",6,,,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        initProgram(QString::fromLatin1(c.program));
+        app().printerOption = c.printer;
+        app().settingsOpened = c.settingsOpened;
+        app().trackingOption = 0;
+        QFile::remove(handOffPath());
+        auto* g = new BareGame;
+        g->finishGame(result(true));
+        g->unload();
+        const QByteArray line = pim::test::readBytes(handOffPath());
+        EXPECT_TRUE(line.endsWith(c.tail)) << line.toStdString();
+        // The reward program reads both forms.
+        const auto back = readHandOff(handOffPath());
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->printerOption.value_or(0), c.printer);
+    }
+}
+
 TEST_F(SharedRules, NoRecordSteersAGameWithTrackingOff) {
     app().trackingOption = 0;
     EXPECT_EQ(trackedRecord(), nullptr);

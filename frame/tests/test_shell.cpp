@@ -2,6 +2,7 @@
 #include "doubles.h"
 #include "printnotice.h"
 #include "shell/shell.h"
+#include "inputgate.h"
 #include "units.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 using namespace pim;
@@ -336,4 +338,62 @@ TEST_F(ShellTest, RulesPrintedAsAPdfSayWhereTheFileWent) {
     EXPECT_TRUE(dialogs.messageTexts()[0].contains(QStringLiteral("« regle-gribel-test.pdf »")));
     EXPECT_TRUE(dialogs.messageTexts()[0].contains(QDir::toNativeSeparators(printsFolder())));
     QFile::remove(printsFolder() + QStringLiteral("/regle-gribel-test.pdf"));
+}
+
+namespace {
+// A game window with an abandon button, a hidden button and a button the keyboard presses on purpose.
+class KeyGame : public GameWindow {
+public:
+    KeyGame() {
+        createEndButtons(QRect(9000, 7500, 1500, 600), QRect(9000, 8300, 1500, 600));
+        abandon = new QPushButton(QStringLiteral("&Abandonner"), client());
+        place(abandon, 1000, 7500, 2000, 500);
+        keyed = new QPushButton(QStringLiteral("Frappe"), client());
+        keyed->setProperty(kKeyboardRole, true);
+        place(keyed, 4000, 7500, 2000, 500);
+        connect(abandon, &QPushButton::clicked, this, [this] { ++abandons; });
+        timer = new WindowTimer(this, 500);
+    }
+    void startGame() override { setEndButtonsVisible(false); }
+    QPushButton* abandon;
+    QPushButton* keyed;
+    WindowTimer* timer;
+    int abandons = 0;
+};
+}  // namespace
+
+TEST_F(ShellTest, SpaceAndReturnOnAGameWindowPressNoButtonButMnemonicsWork) {
+    auto* g = new KeyGame;
+    g->load();
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    EXPECT_EQ(g->abandon->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(g->rejouerButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(g->keyed->focusPolicy(), Qt::NoFocus) << "a button given a keyboard role keeps it";
+    // The end of a game shows "&Rejouer" and "&Menu"; "&Rejouer" clicked hides them again.
+    g->setEndButtonsVisible(true);
+    g->rejouerButton()->click();
+    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(g->windowHandle(), k);
+    QApplication::processEvents();
+    EXPECT_EQ(g->abandons, 0);
+    EXPECT_EQ(menus, 0) << "the hidden Menu button was pressed";
+    EXPECT_TRUE(g->isVisible());
+    // A mnemonic clicks the button the way a click looks: pressed, then released a moment later.
+    QTest::keyClick(g->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    for (int i = 0; i < 100 && g->abandons == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(g->abandons, 1);
+    g->unload();
+}
+
+TEST_F(ShellTest, UnloadStopsTheWindowsTimers) {
+    auto* g = new KeyGame;
+    g->load();
+    QPointer<WindowTimer> t = g->timer;
+    t->start();
+    g->unload();
+    // Closed, not yet destroyed: a timer still running would fire into the next game.
+    ASSERT_FALSE(t.isNull());
+    EXPECT_FALSE(t->isActive());
 }

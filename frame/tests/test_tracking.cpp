@@ -3,12 +3,15 @@
 #include "doubles.h"
 #include "recordprint.h"
 #include "evaluation_files.h"
+#include "filelock.h"
 #include "tracking.h"
 
 #include <QDir>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace pim;
 using pim::test::PimTest;
@@ -372,4 +375,52 @@ TEST_F(TrackingTest, FilesWrittenByTheSuiteKeepEveryByteOfTheOtherPupils) {
         expected[at] = c.playedLine.chopped(1);
         EXPECT_EQ(readBytes(path), expected.join('\n'));
     }
+}
+
+TEST_F(TrackingTest, ASaveKeepsTheClassFilesPermissionBits) {
+    // A class folder shared between the teachers' accounts: the file is group-writable, and stays so.
+    for (const mode_t mode : {mode_t(0664), mode_t(0660), mode_t(0644)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        app().evalPath = path;
+        app().trackingOption = 1;
+        ASSERT_TRUE(readPupilTable(path));
+        ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
+        ASSERT_TRUE(recordGame(true, 4, 2));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+}
+
+TEST_F(TrackingTest, ALockLeftByACrashedComputerIsTakenOverAfterItsStaleTime) {
+    // Another computer crashed while saving: its lock names a host this one cannot ask, and is older
+    // than the stale time of a class-file lock (shorter than the lock file's own default).
+    const QString lock = ClassFileLock::lockPath(path);
+    writeBytes(lock, "4242\nsuivelo\nposte-de-la-classe-2\n");
+    const QDateTime old = QDateTime::currentDateTime().addMSecs(-2 * ClassFileLock::kStaleMs);
+    QFile f(lock);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    f.close();
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    ASSERT_TRUE(recordGame(true, 4, 3));
+    EXPECT_EQ(readEvaluationFile(path).records[1], (EvalRecord{QStringLiteral("Tom, B."), 3, 4, 5, 2}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(TrackingTest, ALevelTheTeacherChangedMeanwhileIsKeptByAGameThatRecordsNoLevel) {
+    app().evalPath = path;
+    app().trackingOption = 1;
+    ASSERT_TRUE(readPupilTable(path));
+    ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
+    // On another computer, the teacher sets Tom's level from 2 to 5 in the manager.
+    ASSERT_TRUE(writeEvaluationFile(path, {{QStringLiteral("Léa"), 1, 0, 0, 0},
+                                           {QStringLiteral("Tom, B."), 5, 3, 4, 1},
+                                           {QStringLiteral("Léa"), 3, 0, 0, 0}}));
+    ASSERT_TRUE(recordGameKeepLevel(false, 2));
+    EXPECT_EQ(readEvaluationFile(path).records[1], (EvalRecord{QStringLiteral("Tom, B."), 5, 2, 5, 1}));
 }

@@ -1,5 +1,6 @@
 #include "countwindow.h"
 
+#include "inputgate.h"
 #include "units.h"
 
 #include <QKeyEvent>
@@ -66,6 +67,8 @@ CountGameWindow::CountGameWindow() : GameWindowBase(CountingGame) {
         pim::place(b, kButtonLeft + kButtonPitch * (k % 10), kRowTop[k / 10], kButtonWidth, kButtonHeight);
         b->hide();
         b->setEnabled(false);
+        // The child moves between the numbers with Tab and answers with Enter.
+        b->setProperty(pim::kKeyboardRole, true);
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, k] { answer(k); });
         m_numbers[size_t(k)] = b;
@@ -267,7 +270,13 @@ void CountGameWindow::hideFeedback() {
 }
 
 bool CountGameWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Enter answers with the number button that has the focus, as Tab brought it there.
+    // Enter answers with the number button that has the focus, as Tab brought it there; the space bar,
+    // which a button would take as a click, answers nothing.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && qobject_cast<QPushButton*>(watched))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {

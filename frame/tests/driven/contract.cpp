@@ -1,17 +1,26 @@
 // What the shell promises every activity, checked on each built program of the table of programs:
 // the menu bar, the settings window, the tracking question when the menu reopens in tracking mode,
-// the ear, and the end of a game by abandon ("&Rejouer" with its frame, "&Menu", nothing recorded).
+// the ear, the end of a game by abandon ("&Rejouer" with its frame, "&Menu", nothing recorded), keys
+// that change nothing on a game window, and a game window closed while a sound holds it.
 #include "driven.h"
 
 #include "doubles.h"
 #include "shell/shell.h"
 #include "widgets.h"
 
+#include "inputgate.h"
+
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <iostream>
 
 namespace {
 
@@ -69,6 +78,29 @@ protected:
         return false;
     }
 };
+
+// What a child sees of a window: every control shown, enabled or not, and its caption.
+QStringList snapshot(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text() + (b->isChecked() ? QStringLiteral(" [x]") : QString());
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text();
+        out << QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                                 w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"), text);
+    }
+    return out;
+}
+
+bool isTextField(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+}
 
 TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     pim::MenuWindow* menu = openMenu();
@@ -240,6 +272,131 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
     QApplication::processEvents();
     EXPECT_NE(shown<pim::MenuWindow>(), nullptr);
     EXPECT_EQ(shown<pim::GameWindow>(), nullptr);
+}
+
+TEST_F(Contract, SpaceReturnEnterAndEscapeOnAGameWindowChangeNothing) {
+    pim::MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->openGameWindow();
+    QApplication::processEvents();
+    QPointer<pim::GameWindow> game = shown<pim::GameWindow>();
+    ASSERT_NE(game, nullptr);
+    // Into the game: its start timers fired, its start button pressed.
+    for (int round = 0; round < 3; ++round) {
+        for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
+            if (t != game->minson())
+                t->fire();
+        for (QAbstractButton* b : game->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() &&
+                QStringList({u("Commencer"), u("Jouer")}).contains(b->text().remove(QLatin1Char('&'))))
+                b->click();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(game);
+    game->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+    int checked = 0;
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        if (program().gameKeys.contains(int(key)))
+            continue;   // the game gives this key a role
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ASSERT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == game &&
+                     !isTextField(QApplication::focusWidget()) &&
+                     QApplication::focusWidget()->focusPolicy() != Qt::NoFocus &&
+                     !QApplication::focusWidget()->property(pim::kKeyboardRole).toBool() &&
+                     qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            << "a button of the game window has the keyboard focus: "
+            << QApplication::focusWidget()->objectName().toStdString();
+        const QStringList before = snapshot(game);
+        const size_t sounds = sound.played().size();
+        const size_t boxes = dialogs.shown().size();
+        QTest::keyClick(game->windowHandle(), key);
+        QApplication::processEvents();
+        ASSERT_TRUE(game) << "the key closed the game window";
+        EXPECT_EQ(shown<pim::GameWindow>(), game.data());
+        EXPECT_EQ(snapshot(game).join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(sound.played().size(), sounds);
+        EXPECT_EQ(dialogs.shown().size(), boxes);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    game->unload();
+    QApplication::processEvents();
+}
+
+TEST_F(Contract, TheGameWindowClosedDuringAGameClosesSafelyEvenWhileASoundHoldsIt) {
+    pim::MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QPointer<pim::GameWindow> game;
+    int waits = 0;
+    bool destroyedInAWait = false;
+    bool goneDuringTheWait = false;
+    // The sounds that wait really wait; during the first one the child closes the game window with the
+    // window's close box.
+    sound.waitFor(30, [&](const QString&) {
+        if (!game)
+            game = shown<pim::GameWindow>();   // a sound of the game's start, while it loads
+        if (waits++ > 0 || !game)
+            return;
+        QObject::connect(game, &QObject::destroyed, [&] { destroyedInAWait = pim::InputGate::holding(); });
+        QCoreApplication::postEvent(game->windowHandle(), new QCloseEvent);
+        QTimer::singleShot(20, [&] { goneDuringTheWait = !game || !game->isVisible(); });
+    });
+    menu->openGameWindow();
+    if (!game)
+        game = shown<pim::GameWindow>();
+    ASSERT_NE(game, nullptr) << "the game window was destroyed inside a sound of its start";
+    // The child plays until a sound waits: timers fire, and the child clicks the game's controls and
+    // buttons in turn (never the ones that leave the game), and answers in its text fields.
+    const auto leaves = [](const QAbstractButton* b) {
+        const QString t = b->text().remove(QLatin1Char('&')).trimmed();
+        return t.startsWith(u("Abandon")) || t == u("Menu") || t == u("Rejouer") || t == u("Arrêter le jeu");
+    };
+    for (int round = 0; round < 300 && waits == 0 && game && game->isVisible(); ++round) {
+        for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
+            if (game && waits == 0 && t != game->minson())
+                t->fire();
+        if (!game || waits)
+            break;
+        QList<QWidget*> controls;
+        for (QWidget* w : game->findChildren<QWidget*>()) {
+            if (w == game->ear() || !w->isVisible() || !w->isEnabled())
+                continue;
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            if ((b && !leaves(b)) || (!b && w->objectName().endsWith(QLatin1Char(')'))))
+                controls << w;
+        }
+        if (!controls.isEmpty()) {
+            QWidget* w = controls[(round * 7) % controls.size()];
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->click();
+            else
+                QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        }
+        if (!game || waits)
+            break;
+        for (QLineEdit* e : game->findChildren<QLineEdit*>())
+            if (waits == 0 && e->isVisible() && e->isEnabled()) {
+                e->setText(QString::number(round % 7));
+                Q_EMIT e->returnPressed();
+            }
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(game) << (waits ? "the game window was destroyed inside a sound" : "the game window went away by itself");
+    if (waits == 0) {
+        // This game played no sound that waits (its sounds: the list below): the child closes the
+        // window in the middle of the game.
+        std::cout << "no waiting sound in this game: " << sound.fileNames().join(QLatin1Char(' ')).toStdString()
+                  << std::endl;
+        QCoreApplication::postEvent(game->windowHandle(), new QCloseEvent);
+    }
+    EXPECT_FALSE(goneDuringTheWait) << "the window closed inside the sound";
+    EXPECT_FALSE(destroyedInAWait) << "the window was destroyed inside a sound";
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(game.isNull()) << "the window closed once the sound ended";
+    EXPECT_EQ(shown<pim::GameWindow>(), nullptr);
+    sound.waitFor(0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "doubles.h"
 
+#include "inputgate.h"
 #include "installdir.h"
 #include "windowtimer.h"
 
@@ -75,6 +76,15 @@ QStringList ScriptedDialogs::messageTexts() const {
         if (b.kind == ShownBox::Message)
             out << b.text;
     return out;
+}
+
+void SilentPlayer::play(const QString& path, bool wait) {
+    m_played.push_back({path, wait});
+    if (!wait || m_waitMs <= 0)
+        return;
+    if (m_onWait)
+        m_onWait(path);
+    InputGate::waitWithoutInput(m_waitMs);
 }
 
 QStringList SilentPlayer::fileNames() const {

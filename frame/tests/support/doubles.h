@@ -57,16 +57,25 @@ private:
     std::vector<PrintDocument> m_docs;
 };
 
+// Records what would have played. A sound played with waiting returns at once, unless waitFor() asks
+// it to wait as the real player does (the input gate holds input and timers for ms milliseconds).
 class SilentPlayer : public SoundService {
 public:
     struct Played { QString path; bool wait; };
-    void play(const QString& path, bool wait) override { m_played.push_back({path, wait}); }
+    void play(const QString& path, bool wait) override;
     void stop() override {}
+    // Waiting sounds last ms milliseconds; onWait is called as each begins (the child acts then).
+    void waitFor(int ms, std::function<void(const QString&)> onWait = {}) {
+        m_waitMs = ms;
+        m_onWait = std::move(onWait);
+    }
     const std::vector<Played>& played() const { return m_played; }
     QStringList fileNames() const;   // the file names played, without folders
     void clear() { m_played.clear(); }
 private:
     std::vector<Played> m_played;
+    int m_waitMs = 0;
+    std::function<void(const QString&)> m_onWait;
 };
 
 class RecordingBeeper : public BeepService {

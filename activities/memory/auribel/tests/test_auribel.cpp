@@ -348,7 +348,7 @@ TEST_F(AuribelTest, EightOutOfEightHandsOffAndPrintsNothing) {
         const QByteArray desc = description(kind).toLatin1();
         const QByteArray instr = instruction(kind).toLatin1();
         EXPECT_EQ(readBytes(iniPath()), QByteArray("\"L\xE9" "a\",\"Auribel\",\"\",\"Exercer sa m\xE9moire auditive\",\"") +
-                                            desc + "\",\"" + instr + "\",6,0,,\r\n");
+                                            desc + "\",\"" + instr + "\",6,,,\r\n");
         ASSERT_EQ(programs.started().size(), 1u);
         EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
         pim::test::closeAllWindows();

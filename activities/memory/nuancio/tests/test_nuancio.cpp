@@ -310,7 +310,7 @@ TEST_F(NuancioTest, ADigitsGameFromTheMenuToTheReward) {
     EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
     EXPECT_EQ(pim::test::readBytes(iniPath()),
               QByteArray("\"\",\"Nuancio\",\"Jeu des chiffres\",\"Discrimination visuelle\","
-                         "\"Clique sur tous les chiffres identiques au mod\xE8le\",\"Tu dois reconnaitre le 7\",0,0,,\r\n"));
+                         "\"Clique sur tous les chiffres identiques au mod\xE8le\",\"Tu dois reconnaitre le 7\",,,,\r\n"));
     EXPECT_TRUE(printer.documents().empty());
     for (int i = 0; i < kCells; ++i)
         EXPECT_FALSE(w->cell(i)->isEnabled());

@@ -382,7 +382,7 @@ TEST_F(PesolinTest, ADrivenGameOfTheThreeNotionsFromTheMenuToTheReward) {
     EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
     EXPECT_EQ(pim::test::readBytes(iniPath()),
               QByteArray("\"L\xE9o\",\"Math\xE9matiques: \",\"Pesolin\",\"Comparer des collections\","
-                         "\"Notion(s) travaill\xE9" "e(s) : Plus que, Moins que et Autant que\",,6,0,,\r\n"));
+                         "\"Notion(s) travaill\xE9" "e(s) : Plus que, Moins que et Autant que\",,6,,,\r\n"));
     // No further timer or click hands off again.
     for (pim::WindowTimer* t : w->findChildren<pim::WindowTimer*>())
         t->fire();
