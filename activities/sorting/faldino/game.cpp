@@ -33,8 +33,8 @@ bool chooseGame(Settings& s, int kind) {
         s.ItemLow = 8;
         s.ItemHigh = 15;
         s.BandIndex = 2;
-        // The picture game has no level: the sheet must not name the level of an earlier game.
-        s.LevelText.clear();
+        // The picture game has no level step: its sheet names the last level chosen in this run,
+        // or none if no level was chosen yet.
         return false;
     }
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSet>
+#include <tuple>
 
 using namespace faldino;
 using pim::test::ShownBox;
@@ -129,13 +130,18 @@ TEST(FaldinoRules, TheMenuStepsSetTheGameSettings) {
                                                       : u("Temps d'affichage de la question illimité."));
     }
 
-    // The picture game has no level step: it keeps no level of an earlier game of the run, which its
-    // sheet would print as if it had been played.
-    Settings s = chosen(Letters, 3, Unlimited);
-    EXPECT_FALSE(chooseGame(s, Pictures));
-    EXPECT_EQ(s.LevelText, QString());
-    EXPECT_EQ(s.ItemLow, 8);
-    EXPECT_EQ(s.BandIndex, 2);
+    // The picture game has no level step: it keeps the last level chosen in the run (empty above, when
+    // none was), and its sheet prints it.
+    for (const auto& [kind, level, text] : {std::tuple{Letters, 3, "Niveau: minuscules difficiles"},
+                                            std::tuple{Colours, 1, "Niveau facile"}}) {
+        SCOPED_TRACE(text);
+        Settings s = chosen(kind, level, Unlimited);
+        EXPECT_FALSE(chooseGame(s, Pictures));
+        EXPECT_EQ(s.LevelText, u(text));
+        EXPECT_EQ(s.ItemLow, 8);
+        EXPECT_EQ(s.ItemHigh, 15);
+        EXPECT_EQ(s.BandIndex, 2);
+    }
 }
 
 TEST(FaldinoRules, ItemsLettersSoundsAndTimings) {
@@ -327,6 +333,14 @@ TEST(FaldinoRules, FirstNamesAndTheSheet) {
 
     d.settings = chosen(Pictures, 0, Unlimited);
     EXPECT_EQ(resultsSheet(d).lines().value(7), u("Tu dois trouver le dessin différent des autres."));
+    EXPECT_EQ(resultsSheet(d).lines().value(8), QString());
+
+    // A picture game after an easy colour game: its sheet names the level kept from that game.
+    d.settings = chosen(Colours, 1, Unlimited);
+    chooseGame(d.settings, Pictures);
+    EXPECT_EQ(resultsSheet(d).lines().mid(6, 3),
+              QStringList({u("Tu joues avec des dessins."), u("Tu dois trouver le dessin différent des autres."),
+                           u("Niveau facile")}));
 }
 
 // ---- The windows ----
