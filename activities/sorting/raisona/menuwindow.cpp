@@ -46,12 +46,11 @@ void MenuWindow::chooseCards(int cards) {
 
 void MenuWindow::openOptions() {
     auto* w = new OptionsWindow(this);
-    w->load();
+    w->loadMaximised();
     // Both boxes open unticked whatever the options are: an option changes only when its box is clicked.
     w->printerBox()->setChecked(false);
     if (w->trackingBox())
         w->trackingBox()->setChecked(false);
-    pim::showMaximizedOnScreen(w);
     hide();
 }
 
@@ -78,6 +77,28 @@ QStringList MenuWindow::progressionLines() const { return raisona::progressionLi
 
 // ---------------------------------------------------------------------------------------------
 OptionsWindow::OptionsWindow(MenuWindow* menu) : pim::OptionsWindow(pim::SettingsKind::A, menu), m_menu(menu) {}
+
+void OptionsWindow::loadMaximised() {
+    load();
+    // The frame and the buttons, laid out for a window of their own size, move to the middle of the
+    // design screen; the whole is then rescaled to the real screen, as the menu is.
+    constexpr int kDesignWidth = 12000, kDesignHeight = 9000;
+    const QRect content = client()->childrenRect();
+    const QPoint offset((pim::px(kDesignWidth) - content.width()) / 2 - content.left(),
+                        (pim::px(kDesignHeight) - content.height()) / 2 - content.top());
+    for (QObject* o : client()->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow())
+            c->move(c->pos() + offset);
+    // "&OK" and "&Annuler" stand symmetrically under the middle of the frame.
+    if (auto* frame = client()->findChild<QWidget*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly)) {
+        const int mid = frame->geometry().center().x();
+        const int gap = cancelButton()->x() - okButton()->geometry().right() - 1;
+        okButton()->move(mid - gap / 2 - okButton()->width(), okButton()->y());
+        cancelButton()->move(mid + (gap + 1) / 2, cancelButton()->y());
+    }
+    pim::AdaptToScreen(this);
+    pim::showMaximizedOnScreen(this);
+}
 
 void OptionsWindow::closeEvent(QCloseEvent* e) {
     // The menu comes back before this window goes, so that closing it never ends the program. "&OK"

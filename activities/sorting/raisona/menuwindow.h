@@ -35,6 +35,8 @@ class OptionsWindow : public pim::OptionsWindow {
     Q_OBJECT
 public:
     explicit OptionsWindow(MenuWindow* menu);
+    // Loads the window maximised, its controls in the middle of the screen and rescaled to it.
+    void loadMaximised();
 protected:
     void closeEvent(QCloseEvent* e) override;
 private:

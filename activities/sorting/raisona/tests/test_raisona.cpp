@@ -762,8 +762,10 @@ TEST_F(RaisonaTest, TheSettingsOpenUntickedOverTheHiddenMenu) {
         }
     }
 
-    // "&Annuler" switches both options off and gives the menu back.
+    // "&Annuler" switches both options off and gives the menu back. On a screen twice the design size,
+    // the maximised window holds its frame and buttons in its middle, twice their design size.
     pim::test::closeAllWindows();
+    screen.setSize(QSize(1600, 1200));
     pim::app().printerOption = 6;
     pim::app().trackingOption = 0;
     pim::openMenuWindow();
@@ -772,6 +774,14 @@ TEST_F(RaisonaTest, TheSettingsOpenUntickedOverTheHiddenMenu) {
     menu->action(u("Parametres"))->trigger();
     auto* options = findWindow<raisona::OptionsWindow>();
     ASSERT_NE(options, nullptr);
+    auto* frame = options->client()->findChild<QWidget*>(u("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width(), 2 * pim::px(6000));
+    EXPECT_NEAR(frame->geometry().center().x(), 800, 4);
+    EXPECT_NEAR(options->okButton()->geometry().center().x() + options->cancelButton()->geometry().center().x(),
+                1600, 8);
+    EXPECT_NEAR(frame->y() + options->okButton()->geometry().bottom(), 1200, 40);
+    EXPECT_EQ(options->okButton()->height(), 2 * pim::px(450));
     options->cancelButton()->click();
     QApplication::processEvents();
     EXPECT_EQ(pim::app().printerOption, 0);
