@@ -1,5 +1,6 @@
 # Shared helpers for the suite's programs.
 set(PIM_PROGRAMS "" CACHE INTERNAL "programs of the suite")
+set(PIM_MODULES "" CACHE INTERNAL "modules of the installation folder")
 
 # pimelo_add_program(name SOURCES a.cpp b.cpp ... [MAIN main.cpp] [TESTS t1.cpp ...])
 # Everything but main.cpp goes into a static library <name>_core, linked by the program and its tests.

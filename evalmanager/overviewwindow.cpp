@@ -1,19 +1,14 @@
 #include "overviewwindow.h"
 
+#include "historychart.h"
 #include "manager.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineSeries>
 #include <QPainter>
-#include <QScatterSeries>
 #include <QScrollArea>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -249,61 +244,27 @@ bool ClassOverviewWindow::exportCsv() {
 
 namespace {
 
-QChartView* historyChart(const ClassOverview& o, int column, const std::vector<const pim::JournalEntry*>& games,
-                         QWidget* parent) {
+// What the chart of one program shows for the pupil's games of it.
+HistoryChartData historyChartData(const ClassOverview& o, int column, const std::vector<const pim::JournalEntry*>& games) {
     const OverviewColumn& c = o.columns[size_t(column)];
-    auto* chart = new QChart;
-    chart->setTitle(c.title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    auto* line = new QLineSeries;
-    line->setName(u("Niveau"));
-    auto* won = new QScatterSeries;
-    won->setName(u("Partie gagnée"));
-    won->setColor(QColor(30, 150, 60));
-    won->setMarkerSize(10);
-    auto* lost = new QScatterSeries;
-    lost->setName(u("Partie perdue"));
-    lost->setColor(QColor(210, 50, 40));
-    lost->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    lost->setMarkerSize(9);
+    HistoryChartData d;
+    d.title = c.title;
+    d.objectName = QStringLiteral("chart_") + program(c.programIndex).extension.mid(1).toLower();
     auto range = levelRange(c.programIndex);
     for (const pim::JournalEntry* e : games) {
-        const qreal x = qreal(e->when.toMSecsSinceEpoch());
-        line->append(x, e->levelAfter);
-        (e->won ? won : lost)->append(x, e->levelAfter);
+        d.games.push_back({e->when.toMSecsSinceEpoch(), e->levelAfter, e->won});
         range.first = std::min(range.first, e->levelAfter);
         range.second = std::max(range.second, e->levelAfter);
     }
-    chart->addSeries(line);
-    chart->addSeries(won);
-    chart->addSeries(lost);
-    auto* x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("dd/MM"));
-    x->setTitleText(u("Date"));
+    d.levelMin = range.first;
+    d.levelMax = range.second;
     const QDateTime first = games.front()->when, last = games.back()->when;
     // A margin on both sides so that the first and last games' marks are not cut by the frame.
     const QDateTime end = std::max(last, first.addDays(1));
     const qint64 margin = std::max<qint64>(3600, first.secsTo(end) / 25);
-    x->setRange(first.addSecs(-margin), end.addSecs(margin));
-    x->setTickCount(5);
-    auto* y = new QValueAxis;
-    y->setTitleText(u("Niveau"));
-    y->setRange(range.first - 0.5, range.second + 0.5);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(range.first);
-    y->setTickInterval(std::max(1.0, std::ceil((range.second - range.first) / 8)));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
-    auto* view = new QChartView(chart, parent);
-    view->setObjectName(QStringLiteral("chart_") + program(c.programIndex).extension.mid(1).toLower());
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(260);
-    return view;
+    d.firstMsecs = first.addSecs(-margin).toMSecsSinceEpoch();
+    d.lastMsecs = end.addSecs(margin).toMSecsSinceEpoch();
+    return d;
 }
 
 }  // namespace
@@ -339,7 +300,7 @@ PupilPage::PupilPage(const ClassOverview* overview, QString pupil, QWidget* pare
     auto* chartsLayout = new QVBoxLayout(charts);
     for (size_t c = 0; c < perColumn.size(); ++c)
         if (!perColumn[c].empty()) {
-            m_charts.push_back(historyChart(*m_o, int(c), perColumn[c], charts));
+            m_charts.push_back(makeHistoryChart(historyChartData(*m_o, int(c), perColumn[c]), charts));
             chartsLayout->addWidget(m_charts.back());
         }
     m_note = new QLabel(this);
@@ -416,12 +377,15 @@ void PupilPage::print() {
     doc.line();
     if (m_charts.empty())
         doc.line(u("L'historique commence avec les prochaines parties."));
-    for (QChartView* view : m_charts) {
+    for (QWidget* view : m_charts) {
+        const QPixmap shot = view->grab();
+        if (shot.isNull())
+            continue;
         QImage img(900, 300, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
-        painter.setRenderHint(QPainter::Antialiasing);
-        view->render(&painter, QRectF(img.rect()), view->viewport()->rect());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(img.rect()), shot, QRectF(shot.rect()));
         painter.end();
         doc.image(img);
     }

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QWidget>
 
-class QChartView;
 
 namespace suivelo {
 
@@ -61,7 +60,8 @@ public:
     const QString& pupil() const { return m_pupil; }
     QTableWidget* figures() const { return m_figures; }
     QLabel* historyNote() const { return m_note; }
-    const std::vector<QChartView*>& charts() const { return m_charts; }
+    // The charts, one per program the pupil has games of (Qt Charts views, from the chart module).
+    const std::vector<QWidget*>& charts() const { return m_charts; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* exportButton() const { return m_export; }
     void print();
@@ -72,7 +72,7 @@ private:
     QString m_pupil;
     QTableWidget* m_figures = nullptr;
     QLabel* m_note = nullptr;
-    std::vector<QChartView*> m_charts;
+    std::vector<QWidget*> m_charts;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
 };

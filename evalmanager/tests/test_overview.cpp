@@ -3,6 +3,7 @@
 #include "classoverview.h"
 #include "manager.h"
 #include "managerwindow.h"
+#include "historychart.h"
 #include "overviewwindow.h"
 
 #include "doubles.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ class OverviewTest : public pim::test::PimTest {
 protected:
     void SetUp() override {
         PimTest::SetUp();
+        suivelo::setHistoryChartModuleFolder(QStringLiteral(PIM_CHART_MODULE_FOLDER));
         initProgram(QStringLiteral("suivelo"));
         ASSERT_TRUE(pim::writeEvaluationFile(tempPath(QStringLiteral("cp.grb")),
                                              {{u("Anna"), 3, 8, 4, 3}, {u("Bruno"), 1, 0, 0, 0}, {u("Chloé"), 1, 2, 1, 0}}));
@@ -173,7 +176,9 @@ TEST_F(OverviewTest, TheWindowOpensFromTheMenuSortsShowsAPupilPrintsAndExports) 
     PupilPage* page = pages.front();
     EXPECT_EQ(page->pupil(), u("Anna"));
     ASSERT_EQ(page->charts().size(), 2u);
-    EXPECT_EQ(page->charts()[0]->chart()->series().size(), 3);   // the level, games won, games lost
+    auto* view = qobject_cast<QChartView*>(page->charts()[0]);
+    ASSERT_NE(view, nullptr) << "the chart module was not loaded";
+    EXPECT_EQ(view->chart()->series().size(), 3);   // the level, games won, games lost
     EXPECT_EQ(page->figures()->item(1, 1)->text(), u("15"));
 
     // A pupil without any journal line: the current figures and the note.
@@ -204,6 +209,28 @@ TEST_F(OverviewTest, TheWindowOpensFromTheMenuSortsShowsAPupilPrintsAndExports) 
     w->exportButton()->click();
     EXPECT_EQ(readBytes(csv + QStringLiteral(".csv")), overviewCsv(w->overview()));
     pim::test::closeAllWindows();
+}
+
+TEST_F(OverviewTest, TheChartModuleIsLoadedOnlyForAChartAndItsAbsenceLeavesANote) {
+    suivelo::HistoryChartData d;
+    d.title = u("Gribel");
+    d.objectName = QStringLiteral("chart_grb");
+    d.games = {{1'700'000'000'000, 2, true}, {1'700'000'600'000, 3, false}};
+    d.levelMin = 1;
+    d.levelMax = 3;
+    d.firstMsecs = 1'699'999'000'000;
+    d.lastMsecs = 1'700'001'000'000;
+    QWidget parent;
+    // The manager itself does not link the charts: they come from the module of the installation folder.
+    QWidget* chart = suivelo::makeHistoryChart(d, &parent);
+    ASSERT_NE(qobject_cast<QChartView*>(chart), nullptr);
+    EXPECT_EQ(chart->objectName(), u("chart_grb"));
+    // An installation folder without the module: a note in place of the chart, never a crash.
+    suivelo::setHistoryChartModuleFolder(tempPath(QStringLiteral("sans-module")));
+    QWidget* note = suivelo::makeHistoryChart(d, &parent);
+    auto* label = qobject_cast<QLabel*>(note);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().startsWith(u("Gribel : le graphique ne peut pas être affiché")));
 }
 
 TEST_F(OverviewTest, AClassWithoutFilesIsToldNotOpened) {
