@@ -721,6 +721,56 @@ TEST_F(TuilardTest, ATrackedGameIsProposedFromTheSuccessesAndRecorded) {
     EXPECT_EQ(programs.started().size(), 1u);
 }
 
+TEST_F(TuilardTest, TheSettingsOpenMaximisedInPlaceOfTheMenu) {
+    struct Case { const char* what; bool tickTracking; bool cancel; bool closeByWindow; bool gameOpens; };
+    const Case cases[] = {
+        {"OK: the menu comes back at its first step", false, false, false, false},
+        {"Annuler: the options off, the menu back", false, true, false, false},
+        {"closed by its window: the menu comes back", false, false, true, false},
+        {"tracking ticked, OK: the game opens", true, false, false, true},
+    };
+    const QString file = tempPath(u("classe.tui"));
+    ASSERT_TRUE(pim::writeEvaluationFile(file, {{u("Léa"), 1, 0, 0, 0}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pim::test::closeAllWindows();
+        pim::app().printerOption = 6;
+        pim::app().trackingOption = 0;
+        pim::openMenuWindow();
+        QPointer<tuilard::MenuWindow> menu = findWindow<tuilard::MenuWindow>();
+        ASSERT_NE(menu, nullptr);
+        menu->chooseGame(Complete);
+        ASSERT_EQ(menu->step(), tuilard::MenuWindow::KindStep);
+        EXPECT_EQ(menu->action(u("Parametres"))->text(), u("&Paramétres du jeu"));
+        menu->action(u("Parametres"))->trigger();
+        auto* options = findWindow<tuilard::OptionsWindow>();
+        ASSERT_NE(options, nullptr);
+        EXPECT_TRUE(options->isMaximized());
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_TRUE(options->printerBox()->isChecked());
+        if (c.tickTracking) {
+            options->trackingBox()->click();
+            dialogs.expectFile(file);
+            dialogs.expectInput(u("Léa"));
+        }
+        if (c.cancel)
+            options->cancelButton()->click();
+        else if (c.closeByWindow)
+            options->close();
+        else
+            options->okButton()->click();
+        QApplication::processEvents();
+        EXPECT_EQ(pim::app().printerOption, c.cancel ? 0 : 6);
+        EXPECT_EQ(findWindow<GameWindow>() != nullptr, c.gameOpens);
+        if (!c.gameOpens) {
+            ASSERT_FALSE(menu.isNull());
+            EXPECT_TRUE(menu->isVisible());
+            EXPECT_EQ(menu->step(), tuilard::MenuWindow::GameStep);
+            EXPECT_TRUE(menu->button(tuilard::MenuWindow::GameStep, 0)->isVisible());
+        }
+    }
+}
+
 TEST_F(TuilardTest, TheHelpWindowsOfTheMenu) {
     pim::openMenuWindow();
     auto* menu = findWindow<tuilard::MenuWindow>();
