@@ -218,7 +218,9 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
         sheet.tableRow({QString::number(r.requested), QString::number(r.answered), r.result});
     }
     const int score = std::clamp(d.successes, 0, kTurns);
-    sheet.blank().score(score, kTurns).bar(score, kTurns);
+    // This sheet's bar is one line: the hyphens, one star per success, the hyphens.
+    const QString hyphens(kTurns, QLatin1Char('-'));
+    sheet.blank().score(score, kTurns).line(hyphens + QString(score, QLatin1Char('*')) + hyphens);
     return doc;
 }
 

@@ -265,7 +265,7 @@ TEST(GrimpeauRules, TheSheetAndTheHandOffLines) {
         const TurnRecord& r = d.turns[size_t(t)];
         expected << row(QString::number(r.requested), QString::number(r.answered), r.result) << rule;
     }
-    expected << QString() << u("Tu as réussi 7 fois sur 8.") << u("--------") << u("*******") << u("--------");
+    expected << QString() << u("Tu as réussi 7 fois sur 8.") << u("--------*******--------");
     const pim::PrintDocument doc = resultsSheet(d);
     EXPECT_EQ(doc.lines(), expected);
     for (const auto& item : doc.items()) {
@@ -572,8 +572,7 @@ TEST_F(GrimpeauTest, SevenOutOfEightPrintsTheSheetAndEightOutOfEightRewards) {
         EXPECT_TRUE(row.startsWith(QString::number(played[t].requested) + u(" "))) << row.toStdString();
         EXPECT_TRUE(row.endsWith(played[t].result)) << row.toStdString();
     }
-    EXPECT_EQ(lines.mid(lines.size() - 4),
-              (QStringList{u("Tu as réussi 7 fois sur 8."), u("--------"), u("*******"), u("--------")}));
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{u("Tu as réussi 7 fois sur 8."), u("--------*******--------")}));
     EXPECT_FALSE(QFile::exists(iniPath()));
     EXPECT_TRUE(programs.started().empty());
 
