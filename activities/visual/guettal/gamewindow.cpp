@@ -442,8 +442,12 @@ void GameWindow::endGame() {
     m_question->hide();
     setEndButtonsVisible(true);
     m_abandon->hide();
-    if (m_game.abandoned())
+    if (m_game.abandoned()) {
+        // Nothing of the turn stays under "Abandon": no answers, no marks, no models.
+        hideTurn();
+        m_answerFrame->hide();
         return;
+    }
 
     const int game = m_game.game();
     const int set = m_game.set();

@@ -690,6 +690,14 @@ TEST_F(GuettalTest, AnAbandonStopsEveryTimerAndRecordsNothing) {
             EXPECT_FALSE(w->choicePicture(j)->isVisible());
             EXPECT_FALSE(w->choicePicture(j)->isEnabled());
         }
+        // Nothing of the last turn stays under "Abandon".
+        for (int i = 0; i < kMaxElements; ++i) {
+            EXPECT_FALSE(w->answerSlot(i)->isVisible()) << i;
+            EXPECT_FALSE(w->foundMark(i)->isVisible()) << i;
+            EXPECT_FALSE(w->notFoundMark(i)->isVisible()) << i;
+            EXPECT_FALSE(w->modelSlot(i)->isVisible()) << i;
+        }
+        EXPECT_FALSE(w->answerFrame()->isVisible());
         EXPECT_TRUE(printer.documents().empty());
         EXPECT_TRUE(programs.started().empty());
         EXPECT_FALSE(QFile::exists(iniPath()));
