@@ -293,6 +293,7 @@ void Game::abandon() {
 
 namespace {
 QString subject() { return QStringLiteral("Structuration dans l'espace : "); }
+constexpr int kBarColumn = 5;   // the bar's indent on the sheet: four spaces
 }  // namespace
 
 pim::HandOff handOff(const Settings& s) {
@@ -311,7 +312,11 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Kopaline"));
     pim::ResultsSheet sheet(doc);
     const int game = validGame(d.settings.game);
-    sheet.header(d.name, d.date.isValid() ? d.date : QDate::currentDate())
+    // The name and the date each on a line of its own.
+    doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
+    sheet.blank()
+        .line(d.name)
+        .line(pim::ResultsSheet::dateText(d.date.isValid() ? d.date : QDate::currentDate()))
         .blank()
         .line(QStringLiteral("Structuration dans l'espace"))
         .line(gameName(game))
@@ -331,8 +336,16 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     sheet.line(QStringLiteral("Tu as ") + (rights == needed ? QStringLiteral("réussi.") : QStringLiteral("échoué.")))
         .line(QStringLiteral("Tu as fait %1 %2").arg(d.errors).arg(d.errors > 1 ? QStringLiteral("erreurs.")
                                                                                : QStringLiteral("erreur.")));
+    // The bar, each row after a blank line, at the sheet's indent.
+    const auto indented = [&doc](const QString& text) { doc.segments({pim::PrintSegment{kBarColumn, text}}); };
     const QString hyphens(needed, QLatin1Char('-'));
-    sheet.blank().line(hyphens).blank().line(QString(rights, QLatin1Char('*'))).blank().line(hyphens).blank();
+    sheet.blank();
+    indented(hyphens);
+    sheet.blank();
+    indented(QString(rights, QLatin1Char('*')));
+    sheet.blank();
+    indented(hyphens);
+    sheet.blank();
     return doc;
 }
 

@@ -358,6 +358,9 @@ void GameWindow::retryBox() {
 void GameWindow::abandon() {
     if (m_game.over())
         return;
+    // A wrong answer waiting to be taken back goes now: it never stays in the row under "Abandon".
+    if (m_game.phase() == Game::Phase::Wrong)
+        m_answers[size_t(m_game.cursor())]->hide();
     m_game.abandon();
     endGame();
 }

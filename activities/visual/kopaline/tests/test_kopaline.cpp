@@ -288,15 +288,14 @@ TEST(KopalineRules, TheHandOffAndTheResultsSheet) {
     d.passages = 3;
     d.successes = 1;
     QStringList lines = resultsSheet(d).lines();
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[1].startsWith(u("Léa")));
-    EXPECT_TRUE(lines[1].endsWith(u("05 03 2004")));
-    EXPECT_EQ(lines.mid(2), (QStringList{
+    // The name and the date on two lines; the bar at the sheet's indent.
+    EXPECT_EQ(lines, (QStringList{
+        QString(), u("Léa"), u("05 03 2004"),
         QString(), u("Structuration dans l'espace"), u("Jeu des couleurs"), QString(), QString(),
         u("Nombre de passages à ce jeu : 3"), u("Nombre de réussites à ce jeu: 1"),
         u("Rythme à reproduire: "), u("Carré Cyan"), u("Carré orange"), u("Tu joues avec repères."),
         u("Tu as droit à 5 erreurs."), QString(), QString(), u("Tu as échoué."), u("Tu as fait 5 erreurs."),
-        QString(), u("----------"), QString(), u("****"), QString(), u("----------"), QString()}));
+        QString(), u("    ----------"), QString(), u("    ****"), QString(), u("    ----------"), QString()}));
 
     // The sequence: ten element lines, no markers; one error is written in the singular.
     d.settings = make(Sequence, kSequenceCode, {Blue, Orange}, {SquareShape});
@@ -479,11 +478,11 @@ TEST_F(KopalineTest, TheSameBoxAfterAWrongAnswerAndTheFifthErrorFails) {
     EXPECT_TRUE(programs.started().empty());
     ASSERT_EQ(printer.documents().size(), 1u);
     const QStringList lines = printer.documents()[0].lines();
-    EXPECT_TRUE(lines.value(1).startsWith(u("Tom")));
+    EXPECT_EQ(lines.value(1), u("Tom"));
     EXPECT_TRUE(lines.contains(u("Tu as échoué.")));
     EXPECT_TRUE(lines.contains(u("Tu as fait 5 erreurs.")));
-    EXPECT_TRUE(lines.contains(u("**")));
-    EXPECT_TRUE(lines.contains(u("---------")));
+    EXPECT_TRUE(lines.contains(u("    **")));
+    EXPECT_TRUE(lines.contains(u("    ---------")));
 }
 
 TEST_F(KopalineTest, ATickLeftFromAnAbandonedGameNeverMovesTheNextOne) {
@@ -503,8 +502,10 @@ TEST_F(KopalineTest, ATickLeftFromAnAbandonedGameNeverMovesTheNextOne) {
     EXPECT_FALSE(w->answerBox(0)->isVisible());
     // Now abandoned while a wrong answer waits: nothing recorded, printed or rewarded either.
     answer(w, false);
+    ASSERT_TRUE(w->answerBox(0)->isVisible());
     w->abandonButton()->click();
     EXPECT_FALSE(w->retryTimer()->isActive());
+    EXPECT_FALSE(w->answerBox(0)->isVisible()) << "the wrong answer never stays under \"Abandon\"";
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(programs.started().empty());
     EXPECT_FALSE(QFile::exists(iniPath()));
