@@ -106,6 +106,10 @@ protected:
 
 private:
     void buildControls();
+    void buildFields();
+    void buildList();
+    void buildButtons();
+    void buildProgramFrame();
     void buildMenus();
     void reset();
     void showEditingControls();
