@@ -12,12 +12,17 @@ namespace {
 constexpr int kGlassLeft = 8592, kGlassTop = 4200, kGlassWidth = 1680, kGlassHeight = 2640;
 constexpr double kInsideTopFraction = 0.04, kInsideBottomFraction = 0.90;
 
+// Each level above the first reaches this far down into the one below it, which it covers (it is made
+// later, so it lies above): placed in whole pixels and rescaled to the screen, levels that merely touch
+// would leave a pale line between them.
+constexpr int kWaterOverlap = 60;
+
 QRect waterRect(int level) {
     const double top = kGlassTop + kGlassHeight * kInsideTopFraction;
     const double bottom = kGlassTop + kGlassHeight * kInsideBottomFraction;
     const double band = (bottom - top) / kQuestions;
     const int y0 = int(bottom - band * level + 0.5), y1 = int(bottom - band * (level - 1) + 0.5);
-    return QRect(kGlassLeft, y0, kGlassWidth, y1 - y0);
+    return QRect(kGlassLeft, y0, kGlassWidth, y1 - y0 + (level > 1 ? kWaterOverlap : 0));
 }
 
 QFont boldFont(const QString& family, double points) {
@@ -190,6 +195,9 @@ void GameWindow::commencer() {
     stopGameTimers();
     closeTap();
     m_countdown->clear();
+    // The glass empties as the new game begins, also when an empty name abandons it at once.
+    for (int level = 1; level <= kQuestions; ++level)
+        m_glass[size_t(level)]->hide();
     if (!pim::askFirstName()) {
         m_game.start();
         m_game.abandon();
@@ -201,8 +209,6 @@ void GameWindow::commencer() {
     if (const pim::EvalRecord* rec = pim::trackedRecord())
         successes = rec->successes;
     m_game.configure(settings(), successes);
-    for (int level = 1; level <= kQuestions; ++level)
-        m_glass[size_t(level)]->hide();
     m_game.start();
     m_playing = true;
     setEndButtonsVisible(false);

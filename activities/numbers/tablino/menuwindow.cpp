@@ -150,11 +150,20 @@ void MenuWindow::openOptions() {
     w->installEventFilter(new ClosedByTitleBar(w));
     w->load();
     // The long caption of the tracking box needs a wider window than the usual one.
+    // The frame keeps equal margins, and "OK" and "Annuler" stand symmetrically under its middle.
     if (auto* frame = w->findChild<QGroupBox*>(QStringLiteral("Frame1"))) {
         frame->resize(pim::px(7800), frame->height());
         if (QCheckBox* tracking = w->trackingBox())
             tracking->resize(pim::px(7400), tracking->height());
-        w->resize(pim::px(8400), w->height());
+        w->resize(frame->x() + frame->width() + frame->x(), w->height());
+        QPushButton* ok = w->okButton();
+        QPushButton* cancel = w->cancelButton();
+        if (ok && cancel) {
+            const int mid = frame->geometry().center().x();
+            const int gap = cancel->x() - ok->geometry().right() - 1;
+            ok->move(mid - gap / 2 - ok->width(), ok->y());
+            cancel->move(mid + (gap + 1) / 2, cancel->y());
+        }
         pim::centreOnScreen(w);
     }
     unload();

@@ -564,9 +564,18 @@ TEST_F(TablinoTest, ATimedGameToItsEndWithThePrinterOn) {
     EXPECT_EQ(lines.value(lines.size() - 2), u("Tu as réussi 8 fois sur 10."));
     EXPECT_EQ(lines.last(), u("----------********----------"));
 
-    // "&Rejouer" gives "&Commencer" back; the next game asks the name again.
+    // "&Rejouer" gives "&Commencer" back; the next game asks the name again. An empty name abandons
+    // it before its first question, and the glass is empty again: the water was the last game's.
     w->rejouerButton()->click();
     EXPECT_TRUE(w->startButton()->isEnabled());
+    dialogs.expectInput(QString());
+    w->startButton()->click();
+    EXPECT_EQ(w->feedback()->text(), u("Abandon"));
+    EXPECT_EQ(w->countdown()->text(), u("0"));
+    for (int level = 1; level <= kQuestions; ++level)
+        EXPECT_FALSE(w->glass(level)->isVisible()) << level;
+    EXPECT_EQ(printer.documents().size(), 1u);
+    w->rejouerButton()->click();
     dialogs.expectInput(u("Léa"));
     w->startButton()->click();
     EXPECT_EQ(w->game().questionNumber(), 1);
@@ -737,6 +746,13 @@ TEST_F(TablinoTest, TheSettingsWindowTakesTheMenusPlace) {
         EXPECT_EQ(options->windowTitle(), u("Choisir les options désirées"));
         ASSERT_NE(options->trackingBox(), nullptr);
         EXPECT_EQ(options->trackingBox()->text(), u("Evaluation et suivi automatique des élèves: Tables de multiplication"));
+        // Widened for that caption, the window keeps its frame and its two buttons centred.
+        auto* frame = options->findChild<QWidget*>(u("Frame1"));
+        ASSERT_NE(frame, nullptr);
+        const QRect box = frame->geometry();
+        EXPECT_NEAR(box.left() + box.right(), options->client()->width() - 1, 2);
+        EXPECT_NEAR(options->okButton()->geometry().center().x() + options->cancelButton()->geometry().center().x(),
+                    2 * box.center().x(), 2);
         options->printerBox()->click();
         EXPECT_EQ(pim::app().printerOption, 6);
         if (c.tracking)
