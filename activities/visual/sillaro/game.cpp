@@ -182,7 +182,6 @@ void Game::abandon() {
 
 namespace {
 QString linesWord(int lines) { return lines == 1 ? QStringLiteral("ligne.") : QStringLiteral("lignes."); }
-QString ordinal(int k) { return k == 1 ? QStringLiteral("1ère") : QStringLiteral("%1ème").arg(k); }
 }  // namespace
 
 QString linesAndSpeedText(int lines, Speed speed) {
@@ -203,12 +202,14 @@ pim::HandOff handOff(int lines, Speed speed) {
 QString squareName(int square) {
     if (square < 0 || square >= kSquares)
         return QString();
-    return QStringLiteral("%1 de la %2 ligne").arg(ordinal(square % kColumns + 1), ordinal(square / kColumns + 1));
+    return QStringLiteral("ligne %1 : %2").arg(square / kColumns + 1).arg(square % kColumns + 1);
 }
 
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Sillaro"));
-    pim::ResultsSheet sheet(doc, {1, 25, 48});
+    // The three columns lie within the 52 hyphens of the rules as the sheet's font draws them: a hyphen
+    // is about half as wide as the digit that sets a column, so the rule spans some 29 columns.
+    pim::ResultsSheet sheet(doc, {1, 11, 21});
     const QString rule(52, QLatin1Char('-'));
     const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
     const QLocale fr(QLocale::French, QLocale::France);
@@ -232,7 +233,9 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     if (d.passages && d.successes)
         sheet.tracking(*d.passages, *d.successes);
     sheet.blank().line(rule);
-    sheet.row({QStringLiteral("Position du repère"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")});
+    // The first title takes two lines so that the three titles fit within the rule.
+    sheet.row({QStringLiteral("Position"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")});
+    sheet.row({QStringLiteral("du repère")});
     sheet.line(rule);
     for (const TurnRecord& r : d.turns) {
         sheet.row({squareName(r.target), squareName(r.clicked), r.result});

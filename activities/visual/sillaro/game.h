@@ -123,7 +123,7 @@ QString linesAndSpeedText(int lines, Speed speed);
 // The hand-off of a game won 8 out of 8; name, options and pupil values are the frame's.
 pim::HandOff handOff(int lines, Speed speed);
 
-// A square named for the sheet: "3ème de la 1ère ligne" (its place in its line, then its line).
+// A square named for the sheet: "ligne 1 : 3" (its line, then its place in that line, both from 1).
 QString squareName(int square);
 
 struct SheetData {

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <cmath>
 #include <limits>
@@ -202,14 +203,43 @@ TEST_F(SillaroTest, TheLevelTableFollowsThePupilsSuccesses) {
 
 // The first square of each line is named on its own line (a table of "below 12, below 23, ..." would
 // put squares 11, 22, 33 and 44 on the line before).
-TEST_F(SillaroTest, TheSheetNamesASquareByItsPlaceAndItsLine) {
+TEST_F(SillaroTest, TheSheetNamesASquareByItsLineAndItsPlace) {
     const std::pair<int, const char*> cases[] = {
-        {2, "3ème de la 1ère ligne"},   {10, "11ème de la 1ère ligne"}, {11, "1ère de la 2ème ligne"},
-        {22, "1ère de la 3ème ligne"},  {33, "1ère de la 4ème ligne"},  {44, "1ère de la 5ème ligne"},
-        {45, "2ème de la 5ème ligne"},  {54, "11ème de la 5ème ligne"}, {-1, ""},
+        {2, "ligne 1 : 3"},  {10, "ligne 1 : 11"}, {11, "ligne 2 : 1"}, {22, "ligne 3 : 1"}, {33, "ligne 4 : 1"},
+        {44, "ligne 5 : 1"}, {45, "ligne 5 : 2"},  {54, "ligne 5 : 11"}, {-1, ""},
     };
     for (const auto& [square, name] : cases)
         EXPECT_EQ(squareName(square), u(name)) << square;
+}
+
+// Laid out as the printer lays a line, each cell at its column, a column as wide as a digit: every
+// cell of the table ends before the next one starts and the last one before the rule ends.
+TEST_F(SillaroTest, TheSheetsTableLiesWithinItsRule) {
+    SheetData d;
+    d.name = u("Léa");
+    d.lines = 5;
+    for (int t = 0; t < kTurns; ++t)
+        d.turns[size_t(t)] = TurnRecord{54 - t, 43 + t, t % 2 ? u("abandon") : u("Erreur")};
+    QFont font(u("DejaVu Sans"));
+    font.setPointSizeF(12);
+    const QFontMetricsF fm(font);
+    const double column = fm.horizontalAdvance(QLatin1Char('0'));
+    const QString rule(52, QLatin1Char('-'));
+    const double ruleEnd = fm.horizontalAdvance(rule);
+    int rows = 0;
+    const pim::PrintDocument doc = resultsSheet(d);
+    for (const pim::PrintItem& item : doc.items()) {
+        if (item.segments.size() < 2 && !item.text().startsWith(u("du rep")))
+            continue;
+        ++rows;
+        for (qsizetype i = 0; i < item.segments.size(); ++i) {
+            const pim::PrintSegment& cell = item.segments[i];
+            const double end = (cell.column - 1) * column + fm.horizontalAdvance(cell.text);
+            const double next = i + 1 < item.segments.size() ? (item.segments[i + 1].column - 1) * column : ruleEnd;
+            EXPECT_LT(end, next) << item.text().toStdString() << " / " << cell.text.toStdString();
+        }
+    }
+    EXPECT_EQ(rows, 2 + kTurns);
 }
 
 TEST_F(SillaroTest, TheHandOffAndTheSheetCarryTheLinesAndTheSpeed) {
@@ -233,7 +263,7 @@ TEST_F(SillaroTest, TheHandOffAndTheSheetCarryTheLinesAndTheSpeed) {
     d.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QString rule(52, QLatin1Char('-'));
-    ASSERT_EQ(lines.size(), 44);
+    ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines.mid(0, 19),
               (QStringList{QString(), u("Léa"), u("05 mars 2004 14:03:07"), QString(), QString(), u("SILLARO"),
                            QString(), u("Exercice préparatoire à la lecture et l'écriture"),
@@ -242,16 +272,17 @@ TEST_F(SillaroTest, TheHandOffAndTheSheetCarryTheLinesAndTheSpeed) {
                            u("et de haut en bas puis indiquer l'endroit où il s'est arrêté."), QString(),
                            u("Tu joues avec 2 lignes."), u("Vitesse de défilement normale"),
                            u("Nombre de passages à ce jeu : 4"), u("Nombre de réussites à ce jeu: 1"), QString(), rule}));
-    EXPECT_TRUE(lines[19].startsWith(u("Position du repère"))) << lines[19].toStdString();
+    EXPECT_TRUE(lines[19].startsWith(u("Position"))) << lines[19].toStdString();
     EXPECT_TRUE(lines[19].contains(u("Réponse")) && lines[19].trimmed().endsWith(u("Evaluation")));
-    EXPECT_EQ(lines[20], rule);
+    EXPECT_EQ(lines[20], u("du repère"));
+    EXPECT_EQ(lines[21], rule);
     // Turn 3: square 13 asked, square 0 clicked.
-    EXPECT_TRUE(lines[25].startsWith(u("3ème de la 2ème ligne"))) << lines[25].toStdString();
-    EXPECT_TRUE(lines[25].contains(u("1ère de la 1ère ligne")) && lines[25].trimmed().endsWith(u("Erreur")))
-        << lines[25].toStdString();
+    EXPECT_TRUE(lines[26].startsWith(u("ligne 2 : 3"))) << lines[26].toStdString();
+    EXPECT_TRUE(lines[26].contains(u("ligne 1 : 1")) && lines[26].trimmed().endsWith(u("Erreur")))
+        << lines[26].toStdString();
     for (int t = 0; t < kTurns; ++t)
-        EXPECT_EQ(lines[22 + 2 * t], rule) << t;
-    EXPECT_EQ(lines.mid(37), (QStringList{QString(), u("   Tu as réussi 7 fois sur 8."), QString(), u("--------"),
+        EXPECT_EQ(lines[23 + 2 * t], rule) << t;
+    EXPECT_EQ(lines.mid(38), (QStringList{QString(), u("   Tu as réussi 7 fois sur 8."), QString(), u("--------"),
                                           u("*******"), QString(), u("--------")}));
 }
 
