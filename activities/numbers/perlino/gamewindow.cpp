@@ -278,6 +278,11 @@ void GameWindow::endGame() {
     stopGameTimers();
     setSquaresEnabled(false);
     m_abandon->setEnabled(false);
+    // A die box that shows no roll (abandoned while the dice blink, or cleared by the last wrong move)
+    // goes with the turn that will not come.
+    for (QLabel* l : m_labels)
+        if (l->text().isEmpty())
+            l->hide();
     m_endLabel->setText(m_game.endText());
     m_endLabel->show();
     m_endLabel->raise();

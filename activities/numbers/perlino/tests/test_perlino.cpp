@@ -504,6 +504,7 @@ TEST_F(PerlinoTest, TheLastErrorAllowedLosesAndPrintsTheSheet) {
             w->square(w->game().position() + w->game().roll().total + 1)->click();
         }
         EXPECT_EQ(w->endLabel()->text(), u("Perdu"));
+        EXPECT_FALSE(w->dieLabel(0)->isVisible());   // cleared by the last error, then gone
         EXPECT_EQ(int(beeper.runs().size()), c.errors);
         EXPECT_FALSE(w->blinkOnTimer()->isActive());
         EXPECT_FALSE(w->redrawTimer()->isActive());
@@ -530,8 +531,12 @@ TEST_F(PerlinoTest, AnAbandonedGameStopsItsTimersAndSquaresAndIsNeverRewarded) {
     GameWindow* w = openFromMenu(0);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->blinkOnTimer()->fire());
+    ASSERT_TRUE(w->dieLabel(0)->isVisible());
     w->abandonAction()->trigger();
     EXPECT_EQ(w->endLabel()->text(), u("Abandon"));
+    // No empty die box is left on screen.
+    EXPECT_FALSE(w->dieLabel(0)->isVisible());
+    EXPECT_FALSE(w->dieLabel(1)->isVisible());
     EXPECT_FALSE(w->abandonAction()->isEnabled());
     for (pim::WindowTimer* t : w->findChildren<pim::WindowTimer*>()) {
         if (t == w->minson())
