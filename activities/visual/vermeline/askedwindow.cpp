@@ -101,8 +101,9 @@ void AskedColourWindow::listen() {
     if (!e || !e->isEnabled())
         return;
     e->setEnabled(false);
+    const int serial = m_turnSerial;
     pim::PlaySound(QStringLiteral("coulcons.wav"), true);
-    if (m_game.turn() >= 1 && !m_game.finished())
+    if (m_game.turn() >= 1 && !m_game.finished() && serial == m_turnSerial)
         pim::PlaySound(QStringLiteral("%1.wav").arg(m_game.asked()), true);
     minson()->start();
 }
@@ -145,6 +146,7 @@ void AskedColourWindow::startGame() {
 }
 
 void AskedColourWindow::playTurn() {
+    ++m_turnSerial;
     m_game.nextTurn();
     if (m_game.finished()) {
         endGame();
@@ -161,8 +163,14 @@ void AskedColourWindow::playTurn() {
     }
     setSquaresEnabled(true);
     m_abandon->show();
-    if (m_game.turn() == 1)
+    if (m_game.turn() == 1) {
+        const int serial = m_turnSerial;
         pim::PlaySound(QStringLiteral("coulcons.wav"), true);
+        // The child may have left this turn during the instruction ("Abandonner", then perhaps
+        // "Rejouer"): the colour of a turn that is over is never named.
+        if (serial != m_turnSerial || m_game.abandoned())
+            return;
+    }
     pim::PlaySound(QStringLiteral("%1.wav").arg(m_game.asked()), true);
 }
 

@@ -47,6 +47,7 @@ private:
     QLabel* m_label = nullptr;
     QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_minuterie1 = nullptr;
+    int m_turnSerial = 0;   // grows with every turn played, so a sound's end knows its turn is still on
 };
 
 }  // namespace vermeline

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace vermeline {
 
@@ -17,6 +19,40 @@ pim::MenuBarOptions menuBarOptions() {
 }
 
 const QString kChooseGame = QStringLiteral("Choisir votre activité");
+const QString kTrackingQuestion = QStringLiteral("Voulez-vous continuer dans ce mode");
+
+// While it lives, the question whether to stay in tracking mode carries this program's title; every
+// other box goes through unchanged.
+class TrackingQuestionWording : public pim::DialogService {
+public:
+    TrackingQuestionWording() : m_inner(pim::services().dialogs) {
+        pim::Services s;
+        s.dialogs = this;
+        pim::installServices(s);
+    }
+    ~TrackingQuestionWording() override {
+        pim::Services s;
+        s.dialogs = m_inner;
+        pim::installServices(s);
+    }
+    TrackingQuestionWording(const TrackingQuestionWording&) = delete;
+    TrackingQuestionWording& operator=(const TrackingQuestionWording&) = delete;
+
+    pim::MessageAnswer message(const pim::MessageRequest& r) override {
+        pim::MessageRequest worded = r;
+        if (r.text == kTrackingQuestion)
+            worded.title = QStringLiteral("Vous êtes en mode évaluation automatique");
+        return m_inner->message(worded);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& initial) override {
+        return m_inner->input(prompt, title, initial);
+    }
+    QString openFile(const pim::FileRequest& r) override { return m_inner->openFile(r); }
+    QString saveFile(const pim::FileRequest& r) override { return m_inner->saveFile(r); }
+
+private:
+    pim::DialogService* m_inner;
+};
 }  // namespace
 
 void tellTooFewColours() {
@@ -26,7 +62,8 @@ void tellTooFewColours() {
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     setMenuLook(QStringLiteral("Vermeline"));
-    pim::ClickLabel* l = addHeading(kChooseGame, 2400, 960, 7200, 900, 24);
+    // Wide enough for "Cliquer ici pour reprendre le jeu" on one line at 24 points.
+    pim::ClickLabel* l = addHeading(kChooseGame, 1200, 960, 9600, 900, 24);
     l->setObjectName(QStringLiteral("Etiquette1"));
     pim::styleLabel(l, QColor(0, 0, 255), QColor(255, 255, 0), QStringLiteral("Arial"), 24, true);
 
@@ -59,7 +96,10 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
 
 void MenuWindow::load() {
     const bool wasTracking = pim::app().trackingOption == 1;
-    pim::MenuWindow::load();
+    {
+        TrackingQuestionWording wording;
+        pim::MenuWindow::load();
+    }
     if (trackingPlayMode()) {
         settings().game = 0;   // tracking follows the first game
         heading()->setText(QStringLiteral("Cliquer ici pour reprendre le jeu"));
@@ -165,13 +205,37 @@ void MenuWindow::openOptions() {
     pim::centreOnScreen(w);
 }
 
+void MenuWindow::openRules(pim::RulesMode mode) {
+    pim::RulesContent content = rulesContent(mode);
+    content.printCaption = QStringLiteral("&Imprimer la règle du jeu");
+    auto* w = new pim::RulesWindow(content, this);
+    w->setWindowFlag(Qt::Window);
+    // The two items of the bar go under "&Menu": printing first, enabled on the rules page only.
+    QMenuBar* bar = w->menuBar();
+    const QList<QAction*> items = bar->actions();
+    auto* menu = new QMenu(QStringLiteral("&Menu"), bar);
+    menu->setObjectName(QStringLiteral("Menu"));
+    for (const char* name : {"Imprimer", "Retour"}) {
+        for (QAction* a : items) {
+            if (a->objectName() != QLatin1String(name))
+                continue;
+            bar->removeAction(a);
+            menu->addAction(a);
+            if (a->objectName() == QLatin1String("Imprimer"))
+                a->setEnabled(mode == pim::RulesMode::Rules);
+        }
+    }
+    bar->addMenu(menu);
+    w->load();
+}
+
 QStringList MenuWindow::progressionLines() const { return vermeline::progressionLines(); }
 
 pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     pim::RulesContent c;
     c.caption = QStringLiteral("Vermeline Informations");
     c.returnCaption = QStringLiteral("&Retour au logiciel");
-    c.printCaption = mode == pim::RulesMode::Rules ? QStringLiteral("&Imprimer la règle du jeu") : QString();
+    c.printCaption = QStringLiteral("&Imprimer la règle du jeu");
     const QStringList headings = {QStringLiteral("REGLE DU JEU"), QStringLiteral("Objectifs:"),
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Trois niveaux de jeux:"),
                                   QStringLiteral("Vermeline Version 2004 - 32bits")};

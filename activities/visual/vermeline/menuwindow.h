@@ -25,6 +25,8 @@ public:
     void chooseDifficulty(int d);
 
     void openOptions() override;
+    // The rules and about pages: their two items stand under one menu "&Menu".
+    void openRules(pim::RulesMode mode) override;
 
 protected:
     void setChoicesVisible(bool visible) override;

@@ -418,6 +418,31 @@ TEST_F(VermelineTest, AnAbandonDuringThePauseEndsBothGamesForGood) {
     EXPECT_TRUE(printer.documents().empty());
 }
 
+// "Abandonner" pressed while the instruction of the first turn speaks: the colour is never named after it.
+TEST_F(VermelineTest, AnAbandonDuringTheFirstInstructionSilencesTheColourName) {
+    settings().game = 1;
+    QPointer<AskedColourWindow> a;
+    sound.waitFor(1, [&](const QString& path) {
+        if (path.endsWith(u("coulcons.wav")) && a && a->abandonButton()->isVisible())
+            a->abandonButton()->click();
+    });
+    pim::app().makeGameWindow = [&a]() -> QWidget* {
+        a = new AskedColourWindow;
+        return a;
+    };
+    pim::openGameWindow();
+    sound.waitFor(0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->game().abandoned());
+    EXPECT_TRUE(a->rejouerButton()->isVisible());
+    EXPECT_EQ(sound.fileNames(), QStringList{u("coulcons.wav")});
+    // A game played again names its colour after the instruction.
+    sound.clear();
+    a->rejouerButton()->click();
+    ASSERT_EQ(sound.fileNames().size(), 2);
+    EXPECT_EQ(sound.fileNames()[1], u("%1.wav").arg(a->game().asked()));
+}
+
 TEST_F(VermelineTest, TheSecondWrongClickFramesTheSquaresNotFoundAndTheSquaresRestUntilTheNextTurn) {
     settings().game = 1;
     pim::openGameWindow();
@@ -584,6 +609,8 @@ TEST_F(VermelineTest, RefusingTrackingAtTheMenuShowsTheDifficulties) {
     dialogs.expectMessage(pim::MessageAnswer::No);
     MenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().title, u("Vous êtes en mode évaluation automatique"));
     EXPECT_EQ(pim::app().trackingOption, 0);
     EXPECT_EQ(menu->label()->text(), u("Choisir la difficulté"));
     for (int d = 0; d < 3; ++d)
