@@ -5,8 +5,11 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QImage>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace pesolin {
 
@@ -101,7 +104,37 @@ void drawNotion(QPainter& p, const QRectF& r, int notion) {
     }
     p.restore();
 }
+// The object on a transparent ground, circled by its own silhouette in a dark ink a few pixels wide.
+void drawOutlined(QPainter& p, const QRectF& r, const QString& object) {
+    const double side = std::min(r.width(), r.height());
+    if (side < 4)
+        return;
+    const double width = std::max(1.5, side * 0.04);
+    const QRectF inner = r.adjusted(width, width, -width, -width);
+    const QImage shape = pim::picture(object, inner.size().toSize()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage ink(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(QColor(60, 35, 0));
+    {
+        QPainter q(&ink);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        q.drawImage(0, 0, shape);
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    constexpr int kSteps = 16;
+    for (int i = 0; i < kSteps; ++i) {
+        const double angle = 2 * std::numbers::pi * i / kSteps;
+        p.drawImage(inner.topLeft() + QPointF(width * std::cos(angle), width * std::sin(angle)), ink);
+    }
+    p.drawImage(inner.topLeft(), shape);
+    p.restore();
+}
 }  // namespace
+
+QString rewardPicture(int kind) {
+    return QStringLiteral("pesolin:recompense(%1)").arg(std::clamp(kind, 0, kPictureKinds - 1));
+}
+QColor rewardGround() { return QColor(255, 235, 0); }
 
 QString kindPicture(int kind) {
     return QStringLiteral("emoji:") + QString::fromUtf8(kObjects[std::clamp(kind, 0, kPictureKinds - 1)]);
@@ -122,6 +155,8 @@ void registerPictures() {
     done = true;
     for (int n = Plus; n <= Autant; ++n)
         pim::registerPicture(notionPicture(n), [n](QPainter& p, const QRectF& r) { drawNotion(p, r, n); });
+    for (int k = 0; k < kPictureKinds; ++k)
+        pim::registerPicture(rewardPicture(k), [k](QPainter& p, const QRectF& r) { drawOutlined(p, r, kindPicture(k)); });
 }
 
 // ---- Draws ----

@@ -8,6 +8,7 @@
 #include "platform/services.h"
 
 #include <QDateTime>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -51,6 +52,10 @@ ProgramChoice& choice();
 
 // The catalogue name of object kind k (0..8).
 QString kindPicture(int kind);
+// Object kind k as a reward on the yellow circle: drawn with a dark outline, so that a yellow or pale
+// object (the star, the flower, the cat) stands out on that ground.
+QString rewardPicture(int kind);
+QColor rewardGround();                   // the yellow of the reward circle
 QString blankPicture();                  // an empty place
 QString notionPicture(int notion);       // the icon of a notion
 QString handPicture();                   // the hand that points at the right icon

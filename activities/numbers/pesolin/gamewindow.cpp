@@ -128,7 +128,7 @@ GameWindow::GameWindow() {
 
     // The reward circle: one place per success, round the circle.
     auto* circle = new pim::ShapeWidget(pim::ShapeWidget::Circle, c, QStringLiteral("Cercle"));
-    circle->setFill(QColor(255, 235, 0));
+    circle->setFill(rewardGround());
     circle->setBorder(QColor(200, 150, 0), 3);
     const int diameter = 2 * kRewardRadius + kRewardSide + 300;
     pim::place(circle, kRewardCentreX - diameter / 2, kRewardCentreY - diameter / 2, diameter, diameter);
@@ -330,7 +330,7 @@ void GameWindow::judge(Game::Outcome o) {
     if (o == Game::Outcome::Right) {
         const int s = m_game.successes();
         if (s >= 1 && s <= kTurns)
-            m_rewards[size_t(s - 1)]->setPicture(kindPicture(t.a));
+            m_rewards[size_t(s - 1)]->setPicture(rewardPicture(t.a));
         showFace(1);
         m_minut->setInterval(2000);
         m_minut->start();

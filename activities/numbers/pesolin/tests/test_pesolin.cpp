@@ -7,9 +7,11 @@
 
 #include "doubles.h"
 #include "handoff.h"
+#include "pictures/catalogue.h"
 #include "random.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 #include <set>
 
@@ -60,6 +62,31 @@ TEST(PesolinRules, KindsNotionTextsAndSounds) {
     EXPECT_EQ(relation(5, 2), Plus);
     EXPECT_EQ(relation(2, 5), Moins);
     EXPECT_EQ(relation(4, 4), Autant);
+}
+
+TEST(PesolinRules, EveryRewardStandsOutOnTheYellowCircle) {
+    // A yellow star on the yellow circle all but disappears: each reward is ringed in a dark ink.
+    registerPictures();
+    for (int k = 0; k < kPictureKinds; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(pim::hasPicture(rewardPicture(k)));
+        QImage img(60, 60, QImage::Format_ARGB32);
+        img.fill(rewardGround());
+        {
+            QPainter p(&img);
+            pim::drawPicture(p, rewardPicture(k), QRectF(0, 0, 60, 60));
+        }
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                dark += qGray(img.pixel(x, y)) < 90;
+        EXPECT_GT(dark, 80);
+        // The outline stays inside the place: its border keeps the ground.
+        for (int i = 0; i < 60; ++i) {
+            EXPECT_EQ(QColor(img.pixel(i, 0)), rewardGround());
+            EXPECT_EQ(QColor(img.pixel(0, i)), rewardGround());
+        }
+    }
 }
 
 TEST(PesolinRules, AColumnAnswerNeverShowsEqualColumnsAndTwoKindsOfPictures) {
@@ -367,7 +394,7 @@ TEST_F(PesolinTest, ADrivenGameOfTheThreeNotionsFromTheMenuToTheReward) {
         answer(w, true);
         EXPECT_FALSE(visible(w->questionMark()));
         EXPECT_TRUE(visible(w->face(1)));
-        EXPECT_EQ(w->rewardPlace(turn - 1)->pictureName(), kindPicture(a));
+        EXPECT_EQ(w->rewardPlace(turn - 1)->pictureName(), rewardPicture(a));
         EXPECT_TRUE(w->minut()->isActive());
         EXPECT_EQ(w->minut()->interval(), 2000);
         EXPECT_TRUE(w->minut()->fire());
