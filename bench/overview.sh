@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Opening of the class overview ("Suivi de la classe") for a large class: 30 pupils, nineteen
-# evaluation files and a journal of 20,000 games. Runs the disabled benchmark of suivelo_tests
+# evaluation files and a journal of 20,000 games. Runs the benchmark program built beside the suite
 # offscreen and checks the median against the 300 ms target.
-#   bash bench/overview.sh [build/testbin/suivelo_tests]
+#   bash bench/overview.sh [build/bench/overviewbench]
 set -euo pipefail
-bin=${1:-build/testbin/suivelo_tests}
-[ -x "$bin" ] || { echo "missing test binary: $bin (build the suivelo_tests target)" >&2; exit 2; }
+bin=${1:-build/bench/overviewbench}
+[ -x "$bin" ] || { echo "missing benchmark program: $bin (build the overviewbench target)" >&2; exit 2; }
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-out=$(QT_QPA_PLATFORM=offscreen HOME="$home" timeout 120 "$bin" --gtest_also_run_disabled_tests \
-        --gtest_filter='*OpeningALargeClassBench' 2>/dev/null)
+out=$(QT_QPA_PLATFORM=offscreen HOME="$home" timeout 120 "$bin" 2>/dev/null)
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 line=$(grep '^overview:' <<<"$out") || { echo "$out"; echo "benchmark did not run" >&2; exit 2; }
 echo "$line"

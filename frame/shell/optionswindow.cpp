@@ -58,9 +58,13 @@ void OptionsWindow::load() {
     const QRect children = m_area->childrenRect();
     m_area->resize(px(6000), children.isEmpty() ? 0 : children.bottom() + 8);
     const int top = m_area->y() + m_area->height() + 12;
-    m_ok->setGeometry(px(840), top, px(1800), px(450));
-    if (m_cancel)
+    // OK alone in the middle, or OK and Annuler symmetric about it.
+    if (m_cancel) {
+        m_ok->setGeometry(px(1200), top, px(1800), px(450));
         m_cancel->setGeometry(px(3600), top, px(1800), px(450));
+    } else {
+        m_ok->setGeometry(px(2400), top, px(1800), px(450));
+    }
     resize(px(6600), top + px(450) + 16);
     centreOnScreen(this);
     show();

@@ -175,9 +175,18 @@ TEST_F(Contract, TheSettingsWindowIsOfTheProgramsKind) {
     EXPECT_NE(shown<pim::MenuWindow>(), nullptr);
 }
 
-TEST_F(Contract, TheMenuReopenedInTrackingModeAsksWhetherToStay) {
-    if (!program().tracking() || program().settings != pim::SettingsKind::A)
-        GTEST_SKIP() << "no tracking question";
+TEST_F(Contract, TheMenuReopenedInTrackingModeAsksWhetherToStayOrShowsTheGames) {
+    if (!program().tracking() || program().settings != pim::SettingsKind::A) {
+        // A program without this question: the menu reopened asks nothing and shows its games.
+        pim::MenuWindow* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(dialogs.shown().empty()) << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+        int games = 0;
+        for (QAbstractButton* b : menu->findChildren<QAbstractButton*>())
+            games += b->isVisible() && b->isEnabled() ? 1 : 0;
+        EXPECT_GT(games, 0) << "no game to choose in the menu";
+        return;
+    }
     const auto labelTexts = [](QWidget* w) {
         QStringList out;
         for (QLabel* l : w->findChildren<QLabel*>())
