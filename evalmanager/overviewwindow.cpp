@@ -381,7 +381,10 @@ void PupilPage::print() {
         const QPixmap shot = view->grab();
         if (shot.isNull())
             continue;
-        QImage img(900, 300, QImage::Format_RGB32);
+        // The chart as it shows, at the width of the page's text and in its own proportions.
+        const int width = 900;
+        const int height = std::max(1, int(qint64(width) * shot.height() / std::max(1, shot.width())));
+        QImage img(width, height, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
