@@ -78,7 +78,8 @@ GameWindow::GameWindow(bool text) : m_text(text) {
         pim::place(m_modelFrame, 120, 3480, 2760, 1200);
         auto* l = new QLabel(QStringLiteral(" "), c);
         l->setObjectName(QStringLiteral("modele"));
-        pim::styleLabel(l, QColor(0, 0, 255), Qt::white, QStringLiteral("Arial"), 18, true);
+        // No ground of its own: the frame's white shows through, and its rounded corners stay whole.
+        pim::styleLabel(l, QColor(0, 0, 255), QColor(), QStringLiteral("Arial"), 18, true);
         l->setAlignment(Qt::AlignCenter);
         pim::place(l, 240, 3600, 2520, 960);
         m_model = l;

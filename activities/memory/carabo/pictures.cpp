@@ -29,9 +29,22 @@ QRectF inset(const QRectF& r, double f) { return r.adjusted(r.width() * f, r.hei
 
 void drawColour(QPainter& p, const QRectF& r, int i) {
     p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = inset(r, 0.1);
+    if (kColours[i] == QColor(255, 255, 255)) {
+        // White on a white box: a white ball, shaded towards a grey rim inside a thick dark edge, so
+        // that it never reads as an empty ring.
+        QRadialGradient shade(disc.center() - QPointF(disc.width() * 0.15, disc.height() * 0.15), disc.width() * 0.6);
+        shade.setColorAt(0.0, Qt::white);
+        shade.setColorAt(0.5, QColor(238, 238, 238));
+        shade.setColorAt(1.0, QColor(170, 170, 170));
+        p.setPen(QPen(QColor(70, 70, 70), std::max(2.0, r.width() / 18)));
+        p.setBrush(shade);
+        p.drawEllipse(disc);
+        return;
+    }
     p.setPen(QPen(Qt::black, std::max(1.0, r.width() / 32)));
     p.setBrush(kColours[i]);
-    p.drawEllipse(inset(r, 0.1));
+    p.drawEllipse(disc);
 }
 
 // Tilings: a square of 2 × 2 tiles in four colours; every item its own arrangement.
