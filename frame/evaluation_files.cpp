@@ -1,6 +1,9 @@
 #include "evaluation_files.h"
 
+#include "programs.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -606,6 +609,38 @@ bool saveInPlace(const QString& path, const QByteArray& bytes, QString* why) {
 
 }  // namespace
 
+// A save killed between the creation of its temporary file and the rename leaves that hidden file
+// beside the class file (".classe.grb.Ab12Cd"). The next save in the folder removes such leftovers:
+// only temporary files of the suite's own files (class files, pupil lists, the hand-off), and only
+// when they are old enough that no save on another computer can still be writing them.
+static void removeLeftoverTemporaries(const QDir& folder) {
+    constexpr qint64 kOldEnoughSecs = 120;
+    static const QStringList kept = [] {
+        QStringList extensions{QStringLiteral(".pre"), QStringLiteral(".ini")};
+        for (const ProgramInfo& p : allActivities())
+            for (const QString& e : p.extensions)
+                extensions << e;
+        return extensions;
+    }();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList hidden = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& f : hidden) {
+        const QString name = f.fileName();
+        // "." + the file's name + "." + six letters or digits, as the temporary files are made.
+        if (!name.startsWith(QLatin1Char('.')) || name.size() < 9 || name.at(name.size() - 7) != QLatin1Char('.'))
+            continue;
+        const QString suffix = name.right(6);
+        if (!std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+            continue;
+        const QString target = name.mid(1, name.size() - 8);
+        const bool ours = std::any_of(kept.begin(), kept.end(), [&](const QString& e) {
+            return target.endsWith(e, Qt::CaseInsensitive) && target.size() > e.size();
+        });
+        if (ours && f.lastModified().toUTC().secsTo(now) > kOldEnoughSecs)
+            QFile::remove(f.absoluteFilePath());
+    }
+}
+
 QString inPlaceBackupPath(const QString& path) {
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -677,6 +712,7 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
         ::unlink(temp.constData());
         return fail(failedWriteText(path, errnoReason(err)));
     }
+    removeLeftoverTemporaries(real.dir());
     // The rename itself reaches the disk with its folder.
     const int dirFd = ::open(QFile::encodeName(real.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -562,4 +563,36 @@ TEST_F(EvalFiles, PupilListsSkipEmptyValues) {
     EXPECT_FALSE(readPupilList(file, &error).has_value());
     EXPECT_FALSE(readPupilList(path(QStringLiteral("absente.pre")), &error).has_value());
     EXPECT_TRUE(error.contains(u("introuvable")));
+}
+
+TEST_F(EvalFiles, TheNextSaveRemovesTheTemporaryFilesAKilledSaveLeftAndNothingElse) {
+    // Left by saves killed before their rename: a class file's and a pupil list's, long ago; one of a
+    // save another computer is making right now; and files that are not the suite's.
+    const QString folder = dir.path();
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    struct Entry {
+        const char* name;
+        bool oldEnough;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {".classe.grb.Ab12Cd", true, true},
+        {".classe.pre.x9Y8z7", true, true},
+        {".classe.TUI.q1W2e3", true, true},     // an extension in another case
+        {".classe.grb.Zz99Yy", false, false},   // a save still being written elsewhere
+        {".bashrc.Ab12Cd", true, false},        // not a file of the suite
+        {".classe.grb.Ab12", true, false},      // not a temporary file's name
+    };
+    for (const Entry& e : entries) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(e.name));
+        writeBytes(path, "\"Anna\",1,0,0,0\r\n");
+        if (e.oldEnough) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    }
+    ASSERT_TRUE(writeEvaluationFile(QDir(folder).filePath(QStringLiteral("autre.rto")), {{u("Léo"), 1, 0, 0, 0}}));
+    for (const Entry& e : entries)
+        EXPECT_EQ(QFile::exists(QDir(folder).filePath(QString::fromLatin1(e.name))), !e.removed) << e.name;
 }
