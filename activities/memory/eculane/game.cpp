@@ -20,7 +20,7 @@ const BankEntry kBank[kBankSize] = {
     {"brosser", "emoji:🪥"},        {"canard", "emoji:🦆"},               {"oiseau", "emoji:🐦"},
     {"chat", "emoji:🐱"},           {"cheval", "emoji:🐴"},               {"chien", "emoji:🐶"},
     {"cochon", "emoji:🐷"},         {"coq", "emoji:🐓"},                  {"cymbales", "eculane:cymbales"},
-    {"zip", "emoji:🤐"},            {"flûte", "emoji:🪈"},                {"guitare", "emoji:🎸"},
+    {"zip", "eculane:zip"},         {"flûte", "emoji:🪈"},                {"guitare", "emoji:🎸"},
     {"hélicoptère", "emoji:🚁"},    {"marteau", "emoji:🔨"},              {"moto", "emoji:🏍️"},
     {"mouton", "emoji:🐑"},         {"pleurer", "emoji:😭"},              {"réveil", "emoji:⏰"},
     {"rire", "emoji:😂"},           {"scie", "emoji:🪚"},                 {"tambour", "emoji:🥁"},
@@ -143,6 +143,49 @@ void paintWhistle(QPainter& p, const QRectF& r) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(o.x() + w * 0.02, o.y() + h * 0.1, w * 0.22, h * 0.3));
 }
+void paintZip(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = r.width(), h = r.height();
+    const QPointF o = r.topLeft();
+    const auto at = [&](double x, double y) { return o + QPointF(w * x, h * y); };
+    // A zip fastener on a blue jacket: closed at the bottom, open at the top, the slider between.
+    p.setPen(QPen(QColor(20, 40, 90), w * 0.015));
+    p.setBrush(QColor(40, 100, 200));
+    p.drawRoundedRect(QRectF(at(0.12, 0.04), at(0.88, 0.96)), w * 0.05, w * 0.05);
+    QPolygonF gap;
+    gap << at(0.5, 0.44) << at(0.25, 0.04) << at(0.75, 0.04);
+    p.setBrush(QColor(250, 250, 250));
+    p.drawPolygon(gap);
+    const QColor metal(200, 200, 210);
+    p.setPen(QPen(QColor(70, 70, 80), std::max(1.0, w * 0.008)));
+    p.setBrush(metal);
+    const double tw = w * 0.075, th = h * 0.028;
+    // Closed: the teeth of both sides interlock on one line.
+    int n = 0;
+    for (double y = 0.5; y < 0.93; y += 0.04, ++n) {
+        const double shift = (n % 2 ? 0.012 : -0.012) * w;
+        p.drawRect(QRectF(o.x() + w * 0.5 - tw / 2 + shift, o.y() + h * y, tw, th));
+    }
+    // Open: each side's teeth along its own edge.
+    for (double t = 0.12; t < 0.98; t += 0.1) {
+        const QPointF left = at(0.5 + (0.25 - 0.5) * t, 0.44 + (0.04 - 0.44) * t);
+        const QPointF right = at(0.5 + (0.75 - 0.5) * t, 0.44 + (0.04 - 0.44) * t);
+        p.drawRect(QRectF(left.x() - tw * 0.55, left.y() - th / 2, tw * 0.75, th));
+        p.drawRect(QRectF(right.x() - tw * 0.2, right.y() - th / 2, tw * 0.75, th));
+    }
+    // The slider and its pull tab.
+    QLinearGradient shine(at(0.4, 0.38), at(0.6, 0.5));
+    shine.setColorAt(0, QColor(235, 235, 240));
+    shine.setColorAt(1, QColor(140, 140, 150));
+    p.setPen(QPen(QColor(50, 50, 60), w * 0.012));
+    p.setBrush(shine);
+    QPolygonF slider;
+    slider << at(0.4, 0.38) << at(0.6, 0.38) << at(0.57, 0.52) << at(0.43, 0.52);
+    p.drawPolygon(slider);
+    p.drawRoundedRect(QRectF(at(0.455, 0.48), at(0.545, 0.74)), w * 0.03, w * 0.03);
+    p.setBrush(QColor(40, 100, 200));
+    p.drawRoundedRect(QRectF(at(0.48, 0.64), at(0.52, 0.71)), w * 0.015, w * 0.015);
+}
 }  // namespace
 
 ProgramChoice& choice() {
@@ -169,6 +212,7 @@ void registerPictures() {
     pim::registerPicture(QStringLiteral("eculane:cymbales"), paintCymbals);
     pim::registerPicture(QStringLiteral("eculane:triangle"), paintTriangle);
     pim::registerPicture(QStringLiteral("eculane:sifflet"), paintWhistle);
+    pim::registerPicture(QStringLiteral("eculane:zip"), paintZip);
 }
 
 QString objective() { return QStringLiteral("Exercer sa mémoire et son attention auditives"); }

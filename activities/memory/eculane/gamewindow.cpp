@@ -15,6 +15,8 @@ namespace {
 constexpr int kLeft = 1300, kTop = 1150, kPitch = 2150, kSide = 1900;
 constexpr int kGaugeLeft = 10500, kGaugeTop = 1200, kDotPitch = 480, kDotSide = 360;
 const QColor kGreen(0, 170, 0), kRed(220, 0, 0);
+constexpr int kFrameOut = 60;    // a frame's edge outside its picture, in units; the gap is 250
+constexpr int kFrameWidth = 8;   // its width in pixels, half of it over the picture's white margin
 
 int cellLeft(int k) { return kLeft + kPitch * (k % 4); }
 int cellTop(int k) { return kTop + kPitch * (k / 4); }
@@ -72,15 +74,18 @@ GameWindow::GameWindow() {
     pim::place(m_message, 2400, 200, 6600, 750);
 
     for (int k = 0; k < kBoardSize; ++k) {
-        auto* f = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Forme1(%1)").arg(k));
-        f->setBorder(kGreen, 6);
-        pim::place(f, cellLeft(k) - 105, cellTop(k) - 105, kSide + 210, kSide + 210);
-        f->hide();
-        m_frames[size_t(k)] = f;
         auto* pic = new BoardPicture(c, QStringLiteral("Dessin1(%1)").arg(k));
         pim::place(pic, cellLeft(k), cellTop(k), kSide, kSide);
         connect(pic, &BoardPicture::clicked, this, [this, k] { pictureClicked(k); });
         m_pictures[size_t(k)] = pic;
+        // The frame hugs its own picture, over its edge, and stands well apart from the next one: a
+        // picture between two framed ones never looks framed.
+        auto* f = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Forme1(%1)").arg(k));
+        f->setBorder(kGreen, kFrameWidth);
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pim::place(f, cellLeft(k) - kFrameOut, cellTop(k) - kFrameOut, kSide + 2 * kFrameOut, kSide + 2 * kFrameOut);
+        f->hide();
+        m_frames[size_t(k)] = f;
     }
 
     m_intruder = new pim::ClickLabel(QStringLiteral(" "), c, QStringLiteral("non"));
@@ -184,7 +189,7 @@ void GameWindow::startGame() {
     for (int i = 0; i < kBoardSize; ++i) {
         m_dots[size_t(i)]->hide();
         m_frames[size_t(i)]->hide();
-        m_frames[size_t(i)]->setBorder(kGreen, 6);
+        m_frames[size_t(i)]->setBorder(kGreen, kFrameWidth);
         const int e = m_game.boardEntry(i);
         m_pictures[size_t(i)]->setImage(m_images[size_t(e)], e == kHeldPicture ? bankPicture(e) : QString());
         m_pictures[size_t(i)]->setToolTip(bankName(e));
@@ -193,6 +198,8 @@ void GameWindow::startGame() {
     }
     minson()->stop();
     ear()->setEnabled(true);
+    // The caption greets the child of this game only: no name, no greeting.
+    setWindowTitle(QStringLiteral("Loto des sons"));
     if (!pim::askFirstName()) {
         abandon();
         return;
@@ -245,7 +252,7 @@ void GameWindow::answered(Game::Verdict v, int picture) {
     if (v == Game::Verdict::Right) {
         if (picture >= 0) {
             m_pictures[size_t(picture)]->setEnabled(false);
-            m_frames[size_t(picture)]->setBorder(kGreen, 6);
+            m_frames[size_t(picture)]->setBorder(kGreen, kFrameWidth);
             m_frames[size_t(picture)]->show();
         }
         m_message->setText(QStringLiteral("BRAVO"));
@@ -254,7 +261,7 @@ void GameWindow::answered(Game::Verdict v, int picture) {
         pim::PlayInstallSound(QStringLiteral("erreur.wav"), false);
         const int missed = m_game.missedPicture();
         if (missed >= 0) {
-            m_frames[size_t(missed)]->setBorder(kRed, 6);
+            m_frames[size_t(missed)]->setBorder(kRed, kFrameWidth);
             m_frames[size_t(missed)]->show();
             m_pictures[size_t(missed)]->setEnabled(false);
         }

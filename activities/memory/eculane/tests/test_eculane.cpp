@@ -392,6 +392,13 @@ TEST_F(EculaneTest, AnAbandonOrAnEmptyNameStopsTheGameAndNothingIsPrintedOrRewar
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(programs.started().empty());
     EXPECT_FALSE(QFile::exists(iniPath()));
+
+    // The next game gets no name: the caption greets nobody.
+    EXPECT_EQ(w->windowTitle(), u("Bonjour Zoé"));
+    dialogs.expectInput(QString());
+    w->rejouerButton()->click();
+    EXPECT_EQ(w->message()->text(), u("TU AS ABANDONNE"));
+    EXPECT_EQ(w->windowTitle(), u("Loto des sons"));
 }
 
 TEST_F(EculaneTest, AMissingOrDamagedPictureLeavesItsCellEmpty) {
