@@ -177,7 +177,7 @@ for p in floor "${programs[@]}"; do
   [ "$p" = floor ] && floor_med=$map_med
   ratio=-
   [ "$map_med" != - ] && [ -n "$floor_med" ] && [ "$floor_med" != - ] &&
-    ratio=$(awk -v m="$map_med" -v f="$floor_med" 'BEGIN { printf "%.2f", f > 0 ? m / f : 0 }')
+    ratio=$(awk -v m="$map_med" -v f="$floor_med" 'BEGIN { printf "%.2f", (f > 0 ? m / f : 0) }')
   v_map=$(verdict "$ratio" "$target_ratio" 0)
   v_rss=$(verdict "$rss_mb" "$target_rss_mb" 0)
   v_cpu=$(verdict "$cpu_med" "$target_idle_cpu_ms" 0)
