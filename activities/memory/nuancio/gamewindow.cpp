@@ -5,6 +5,7 @@
 #include "units.h"
 #include "windowtimer.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,6 +76,10 @@ GameWindow::GameWindow() {
     connect(ear, &pim::PictureBox::clicked, this, &GameWindow::playInstruction);
 
     createEndButtons(QRect(3120, 360, 1680, 540), QRect(3120, 1140, 1680, 540), true);
+    m_menuItem = addTopAction(QStringLiteral("Menu"), QStringLiteral("mnuMenu"), [this] {
+        if (m_menuItem->isEnabled())
+            backToMenu();
+    });
 
     m_feedback = new QLabel(c);
     m_feedback->setObjectName(QStringLiteral("Message"));
@@ -126,6 +131,7 @@ void GameWindow::playInstruction() { pim::PlaySound(instructionSound(), false); 
 void GameWindow::startGame() {
     pim::stopAllTimers(this);
     setEndButtonsVisible(false);
+    m_menuItem->setEnabled(false);
     resetCells();
     m_abandon->show();
     m_abandon->setEnabled(true);
@@ -194,6 +200,7 @@ void GameWindow::endGame() {
     pim::stopAllTimers(this);
     setCellsEnabled(false);
     setEndButtonsVisible(true);
+    m_menuItem->setEnabled(true);
     m_abandon->hide();
     if (m_game.abandoned())
         return;

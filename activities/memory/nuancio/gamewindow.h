@@ -58,6 +58,8 @@ public:
     pim::PictureBox* okPictureBox() const { return m_ok; }
     pim::PictureBox* foPictureBox() const { return m_fo; }
     QPushButton* abandonButton() const { return m_abandon; }
+    // The window's one-item menu bar "Menu": back to the menu, disabled while a game runs.
+    QAction* menuItem() const { return m_menuItem; }
     QLabel* progressSquare(int i) const { return m_squares[size_t(i)]; }
     virtual QWidget* cellWidget(int i) const = 0;
 
@@ -84,6 +86,7 @@ private:
     pim::PictureBox* m_ok = nullptr;
     pim::PictureBox* m_fo = nullptr;
     QPushButton* m_abandon = nullptr;
+    QAction* m_menuItem = nullptr;
     std::array<QLabel*, kModelCells> m_squares{};
 };
 

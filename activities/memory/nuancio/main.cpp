@@ -4,15 +4,17 @@
 #include "menuwindow.h"
 #include "symbols.h"
 
+#include <QApplication>
+
+// The start of an activity, with the program's own presentation window (its warning in white on red).
 int main(int, char** argv) {
-    pim::PresentationWindow::Texts texts;
-    texts.version = nuancio::versionText();
-    texts.author = {QStringLiteral("Windows"),
-                    QStringLiteral("Avertissement : Définition d'écran minimale 800 X 600")};
-    texts.picture = QStringLiteral("nuancio:symbole:14");
-    return pim::runActivity(argv[0], QStringLiteral("nuancio"), [] {
-        nuancio::registerPictures();
-        pim::app().makeMenuWindow = [] { return new nuancio::MenuWindow; };
-        pim::app().makeGameWindow = [] { return nuancio::makeGameWindow(); };
-    }, texts);
+    static int argc = 1;
+    static char* args[] = {argv[0], nullptr};
+    QApplication application(argc, args);
+    pim::setupProgram(QStringLiteral("nuancio"));
+    nuancio::registerPictures();
+    pim::app().makeMenuWindow = [] { return new nuancio::MenuWindow; };
+    pim::app().makeGameWindow = [] { return nuancio::makeGameWindow(); };
+    nuancio::makePresentationWindow()->load();
+    return application.exec();
 }

@@ -11,6 +11,7 @@
 #include "random.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <set>
 
@@ -283,6 +284,11 @@ TEST_F(NuancioTest, ADigitsGameFromTheMenuToTheReward) {
     EXPECT_TRUE(visible(w->abandonButton()));
     EXPECT_FALSE(visible(w->rejouerButton()));
     EXPECT_TRUE(visible(w->foPictureBox()));
+    // The one-item menu bar "Menu", disabled while the game runs.
+    ASSERT_NE(w->menuItem(), nullptr);
+    EXPECT_EQ(w->menuBar()->actions(), QList<QAction*>{w->menuItem()});
+    EXPECT_EQ(w->menuItem()->text(), u("Menu"));
+    EXPECT_FALSE(w->menuItem()->isEnabled());
 
     // The ear answers every click.
     w->ear()->click();
@@ -304,6 +310,7 @@ TEST_F(NuancioTest, ADigitsGameFromTheMenuToTheReward) {
     EXPECT_TRUE(programs.started().empty());
     clickCell(w, true);
     EXPECT_TRUE(w->game().won());
+    EXPECT_TRUE(w->menuItem()->isEnabled());
     EXPECT_TRUE(visible(w->rejouerButton()));
     EXPECT_FALSE(visible(w->abandonButton()));
     ASSERT_EQ(programs.started().size(), 1u);
@@ -322,9 +329,11 @@ TEST_F(NuancioTest, ADigitsGameFromTheMenuToTheReward) {
     EXPECT_EQ(w->cellColour(wrong), QColor(212, 208, 200));
     EXPECT_EQ(w->progressSquare(8)->palette().color(QPalette::Window), QColor(212, 208, 200));
     EXPECT_FALSE(visible(w->rejouerButton()));
+    EXPECT_FALSE(w->menuItem()->isEnabled());
 
     w->abandonButton()->click();
-    w->menuButton()->click();
+    ASSERT_TRUE(w->menuItem()->isEnabled());
+    w->menuItem()->trigger();
     QApplication::processEvents();
     EXPECT_NE(findWindow<MenuWindow>(), nullptr);
     EXPECT_EQ(findWindow<GameWindow>(), nullptr);
@@ -423,6 +432,20 @@ TEST_F(NuancioTest, PictureFilesAreShownWhenTheyAreThere) {
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < kCells; ++i)
         EXPECT_EQ(w->cell(i)->hasImage(), w->cell(i)->picture() != 125) << "a damaged file leaves its cell empty";
+}
+
+TEST_F(NuancioTest, ThePresentationWarnsOfTheLeastScreenInWhiteOnRed) {
+    pim::PresentationWindow* w = makePresentationWindow();
+    auto* warning = w->findChild<QLabel*>(QStringLiteral("Avertissement"));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(), u("Avertissement : Définition d'écran minimale 800 X 600"));
+    EXPECT_TRUE(warning->autoFillBackground());
+    EXPECT_EQ(warning->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(warning->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    auto* version = w->findChild<QLabel*>(QStringLiteral("Version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), u("Version 2.0.1"));
+    delete w;
 }
 
 TEST_F(NuancioTest, TheRulesAndTheAboutWindow) {
