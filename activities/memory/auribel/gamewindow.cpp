@@ -135,6 +135,8 @@ void GameWindow::startGame() {
     m_minuterie1->setInterval(3000);
     m_game.start(choice().game, choice().named, choice().orientation);
 
+    // The caption greets the child of this game only: no name, no greeting.
+    setWindowTitle(QStringLiteral("Auribel"));
     if (pim::app().printerOption == 6) {
         bool named = false;
         for (;;) {

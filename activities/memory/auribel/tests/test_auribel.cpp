@@ -414,6 +414,12 @@ TEST_F(AuribelTest, AnAbandonOrAnEmptyFirstNameRecordsPrintsAndRewardsNothing) {
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(programs.started().empty());
     EXPECT_FALSE(QFile::exists(iniPath()));
+
+    // The next game gets no name: the caption greets nobody.
+    dialogs.expectInput(QString());
+    w->rejouerButton()->click();
+    EXPECT_EQ(w->message()->text(), u("Abandon"));
+    EXPECT_EQ(w->windowTitle(), u("Auribel"));
 }
 
 TEST_F(AuribelTest, TheEarSaysTheWholeTurnAgainThenRests) {
