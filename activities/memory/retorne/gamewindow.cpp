@@ -88,6 +88,8 @@ void GameWindow::startGame() {
     m_result->hide();
     setEndButtonsVisible(false);
     hideCards();
+    // The counter comes back with the deal: a game abandoned at its name shows none.
+    m_counter->hide();
     m_game.configure(choice().set, choice().cards, choice().tries);
     if (!pim::askFirstName()) {
         m_game.abandon();

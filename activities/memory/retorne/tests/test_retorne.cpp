@@ -431,6 +431,13 @@ TEST_F(RetorneTest, AnAbandonDuringATryStopsItsTimersAndLeavesNothingBehind) {
         EXPECT_EQ(w->counter()->text(), u(" 0 / 16"));
         w->back(b)->click();
         EXPECT_EQ(w->counter()->text(), u(" 1 / 16"));
+
+        // The game after gets no name: it is abandoned, and this game's counter is gone.
+        w->abandonAction()->trigger();
+        dialogs.expectInput(QString());
+        w->rejouerButton()->click();
+        EXPECT_EQ(w->resultLabel()->text(), u("Abandon"));
+        EXPECT_FALSE(w->counter()->isVisible());
     }
 }
 
