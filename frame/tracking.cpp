@@ -190,6 +190,11 @@ bool askFirstName(const FirstNameQuestion& q) {
         s.pupilName = name;
         if (name.isEmpty())
             return false;
+        if (q.maxLength > 0 && name.size() > q.maxLength) {
+            messageBox(QStringLiteral("Un prénom a au plus %1 lettres : écris-le plus court.").arg(q.maxLength),
+                       q.title, MessageIcon::Information);
+            continue;
+        }
         if (s.trackingOption != 1)
             return true;
         if (findPupil(name))

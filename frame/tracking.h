@@ -34,10 +34,12 @@ bool findPupil(const QString& typed);
 struct FirstNameQuestion {
     QString prompt = QStringLiteral("Ecris ton prénom:");
     QString title = QStringLiteral("Bonjour !");
+    int maxLength = 0;   // the program's limit on a name (25 in most); 0: none
 };
 // Asks the first name when the printer or tracking option is on; with tracking, asks again until the
-// name is found. Returns false for an empty answer (the game is abandoned). Without either option it
-// asks nothing and returns true.
+// name is found. A name longer than the program's limit is asked again after a message that says so.
+// Returns false for an empty answer (the game is abandoned). Without either option it asks nothing
+// and returns true.
 bool askFirstName(const FirstNameQuestion& q = {});
 
 // The update at the end of a tracked game played to its end: successes (when won), score, level,

@@ -55,6 +55,38 @@ void GameWindow::earClicked() {
     m_minson->setEnabled(true);
 }
 
+void GameWindow::playInstruction() {
+    if (!m_ear || !m_minson) {
+        const QString s = instructionSound();
+        if (!s.isEmpty())
+            PlaySound(s, instructionWaits());
+        return;
+    }
+    m_minson->stop();
+    m_ear->setEnabled(true);
+    earClicked();
+}
+
+void GameWindow::stopGameTimers() {
+    for (WindowTimer* t : findChildren<WindowTimer*>())
+        if (t != m_minson)
+            t->stop();
+}
+
+QPushButton* GameWindow::createAbandonButton(const QRect& r, const QString& caption) {
+    m_abandonButton = new QPushButton(caption, client());
+    m_abandonButton->setObjectName(QStringLiteral("Abandonner"));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(12);
+    f.setBold(true);
+    m_abandonButton->setFont(f);
+    m_abandonButton->setFocusPolicy(Qt::NoFocus);
+    place(m_abandonButton, r.x(), r.y(), r.width(), r.height());
+    m_abandonButton->hide();
+    connect(m_abandonButton, &QPushButton::clicked, this, [this] { abandonClicked(); });
+    return m_abandonButton;
+}
+
 void GameWindow::createEndButtons(const QRect& r, const QRect& m, bool roundedFrame) {
     m_yellow = new ShapeWidget(roundedFrame ? ShapeWidget::RoundedRectangle : ShapeWidget::Rectangle, client(),
                                QStringLiteral("Shape1"));

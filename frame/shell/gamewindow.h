@@ -39,6 +39,17 @@ public:
     PictureBox* ear() const { return m_ear; }
     WindowTimer* minson() const { return m_minson; }
 
+    // The instruction played as a click on the ear, even while the ear still rests from the last game.
+    void playInstruction();
+    // Stops every game timer of the window (the ear's timer goes on): at the start, the end and the
+    // abandon of a game, so that no timer of one game fires into the next.
+    void stopGameTimers();
+    // "&Abandonner" (or the program's caption) at units, bold 12 points, hidden until a game starts;
+    // a click calls abandonClicked().
+    QPushButton* createAbandonButton(const QRect& units, const QString& caption = QStringLiteral("&Abandonner"));
+    QPushButton* abandonButton() const { return m_abandonButton; }
+    virtual void abandonClicked() {}
+
     // "&Rejouer" with its yellow frame, and "&Menu".
     void createEndButtons(const QRect& rejouerUnits, const QRect& menuUnits, bool roundedFrame = false);
     void setEndButtonsVisible(bool visible);
@@ -59,6 +70,7 @@ private:
     PictureBox* m_ear = nullptr;
     WindowTimer* m_minson = nullptr;
     QPushButton* m_rejouer = nullptr;
+    QPushButton* m_abandonButton = nullptr;
     QPushButton* m_menu = nullptr;
     ShapeWidget* m_yellow = nullptr;
 };

@@ -397,3 +397,44 @@ TEST_F(ShellTest, UnloadStopsTheWindowsTimers) {
     ASSERT_FALSE(t.isNull());
     EXPECT_FALSE(t->isActive());
 }
+
+namespace {
+// A game with a timer of its own and an abandon button made by the frame.
+class LifeGame : public GameWindow {
+public:
+    LifeGame() {
+        createEar(10000, 500, 855, 855);
+        createEndButtons(QRect(9000, 7500, 1500, 600), QRect(9000, 8300, 1500, 600));
+        createAbandonButton(QRect(1000, 7500, 2000, 500));
+        turn = new WindowTimer(this, 700, QStringLiteral("Tour"));
+    }
+    void startGame() override { abandonButton()->show(); }
+    void abandonClicked() override { ++abandons; }
+    QString instructionSound() const override { return QStringLiteral("consigne.wav"); }
+    WindowTimer* turn;
+    int abandons = 0;
+};
+}  // namespace
+
+TEST_F(ShellTest, TheFrameStopsAGamesTimersPlaysItsInstructionAndMakesItsAbandonButton) {
+    auto* g = new LifeGame;
+    EXPECT_FALSE(g->abandonButton()->isVisibleTo(g)) << "hidden outside a game";
+    g->load();
+    EXPECT_TRUE(g->abandonButton()->isVisible());
+    EXPECT_EQ(g->abandonButton()->text(), QStringLiteral("&Abandonner"));
+    EXPECT_EQ(g->abandonButton()->focusPolicy(), Qt::NoFocus);
+    g->abandonButton()->click();
+    EXPECT_EQ(g->abandons, 1);
+    // The ear rests after a click; the instruction of a new game is played all the same.
+    g->ear()->click();
+    ASSERT_TRUE(g->minson()->isActive());
+    sound.clear();
+    g->playInstruction();
+    EXPECT_EQ(sound.fileNames(), QStringList{QStringLiteral("consigne.wav")});
+    // Every timer of the game stops, the ear's goes on.
+    g->turn->start();
+    g->stopGameTimers();
+    EXPECT_FALSE(g->turn->isActive());
+    EXPECT_TRUE(g->minson()->isActive());
+    g->unload();
+}

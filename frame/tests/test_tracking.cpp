@@ -424,3 +424,15 @@ TEST_F(TrackingTest, ALevelTheTeacherChangedMeanwhileIsKeptByAGameThatRecordsNoL
     ASSERT_TRUE(recordGameKeepLevel(false, 2));
     EXPECT_EQ(readEvaluationFile(path).records[1], (EvalRecord{QStringLiteral("Tom, B."), 5, 2, 5, 1}));
 }
+
+TEST_F(TrackingTest, ANameLongerThanTheProgramsLimitIsAskedAgainSayingWhy) {
+    app().printerOption = 6;
+    FirstNameQuestion q;
+    q.maxLength = 25;
+    dialogs.expectInput(QString(26, QLatin1Char('a')));
+    dialogs.expectMessage();
+    dialogs.expectInput(QString(25, QLatin1Char('b')));
+    ASSERT_TRUE(askFirstName(q));
+    EXPECT_EQ(app().pupilName, QString(25, QLatin1Char('b')));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Un prénom a au plus 25 lettres : écris-le plus court.")});
+}

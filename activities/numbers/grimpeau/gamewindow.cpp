@@ -219,7 +219,7 @@ void GameWindow::load() {
 }
 
 void GameWindow::startGame() {
-    stopGameTimers();
+    stopTimersAndFlight();
     m_over = false;
     m_greeting->hide();
     m_correction->hide();
@@ -245,12 +245,6 @@ void GameWindow::startGame() {
     m_play->click();
 }
 
-void GameWindow::playInstruction() {
-    // As a click on the ear, even when the ear is still resting from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
-}
 
 void GameWindow::startTurn() {
     if (m_over)
@@ -363,7 +357,7 @@ void GameWindow::abandon() {
 }
 
 void GameWindow::endGame() {
-    stopGameTimers();
+    stopTimersAndFlight();
     m_over = true;
     m_answer->setText(QStringLiteral("Fin"));
     setKeypad(false, false);
@@ -397,10 +391,8 @@ void GameWindow::endGame() {
     finishGame(std::move(result));
 }
 
-void GameWindow::stopGameTimers() {
-    m_pause->stop();
-    m_climb->stop();
-    m_flight->stop();
+void GameWindow::stopTimersAndFlight() {
+    stopGameTimers();
     m_flightPos = -1;
     for (pim::PictureBox* r : m_flying)
         r->hide();

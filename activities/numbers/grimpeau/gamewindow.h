@@ -55,10 +55,9 @@ private:
     void pauseTick();
     void flightTick();
     void endGame();
-    void stopGameTimers();
+    void stopTimersAndFlight();
     void showLiftAt(int k);
     void setKeypad(bool visible, bool enabled);
-    void playInstruction();
 
     Game m_game;
     std::array<pim::ShapeWidget*, kMaxFloors> m_floors{};

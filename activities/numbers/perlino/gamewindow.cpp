@@ -151,19 +151,9 @@ void GameWindow::startGame() {
 }
 
 bool GameWindow::askName() {
-    for (;;) {
-        if (!pim::askFirstName())
-            return false;
-        if (pim::app().pupilName.size() <= kMaxNameLength)
-            return true;
-    }
-}
-
-void GameWindow::playInstruction() {
-    // As a click on the ear, even when the ear is still resting from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
+    pim::FirstNameQuestion q;
+    q.maxLength = kMaxNameLength;
+    return pim::askFirstName(q);
 }
 
 void GameWindow::startTurn() {
@@ -310,12 +300,6 @@ void GameWindow::endGame() {
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_blinkOn->stop();
-    m_blinkOff->stop();
-    m_redraw->stop();
 }
 
 void GameWindow::setSquaresEnabled(bool enabled) {

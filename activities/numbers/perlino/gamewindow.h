@@ -47,12 +47,10 @@ private:
     void redrawTick();
     void wrongMove(int k);
     void endGame();
-    void stopGameTimers();
     void setSquaresEnabled(bool enabled);
     void setDisplayColour(const QColor& c);
     void clearDisplay();
     void showRoll();
-    void playInstruction();
     bool askName();
 
     Game m_game;

@@ -208,30 +208,14 @@ void GameWindow::startGame() {
 }
 
 bool GameWindow::askName() {
-    pim::AppState& s = pim::app();
-    if (s.printerOption != 6) {
-        // No name asked: none is carried, so an earlier child's name never reaches this game's reward.
-        s.pupilName.clear();
-        return true;
-    }
-    for (;;) {
-        const QString name = pim::services().dialogs->input(QStringLiteral("Ecris ton prénom:"),
-                                                            QStringLiteral("Bonjour !"));
-        s.pupilName = name;
-        if (name.isEmpty())
-            return false;
-        if (name.size() <= kNameMax)
-            break;
-    }
-    setWindowTitle(QStringLiteral("Bonjour ") + s.pupilName);
+    // No tracking here: the name is asked with the printer on only.
+    pim::FirstNameQuestion q;
+    q.maxLength = kNameMax;
+    if (!pim::askFirstName(q))
+        return false;
+    if (!pim::app().pupilName.isEmpty())
+        setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
     return true;
-}
-
-void GameWindow::playInstruction() {
-    // As a click on the ear, even when the ear is still resting from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
 }
 
 void GameWindow::startTurn() {

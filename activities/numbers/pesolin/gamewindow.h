@@ -55,7 +55,6 @@ private:
     void endGame();
     void setAnswersEnabled(bool enabled);
     void showFace(int f);
-    void playInstruction();
 
     Game m_game;
     std::array<pim::ClickLabel*, 2> m_columns{};

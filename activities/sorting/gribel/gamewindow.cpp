@@ -129,13 +129,6 @@ void GameWindow::startGame() {
     startRound();
 }
 
-void GameWindow::playInstruction() {
-    // As a click on the ear, even when the ear is still resting from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
-}
-
 void GameWindow::startRound() {
     m_game.startRound();
     showFace(Waiting);
@@ -266,12 +259,6 @@ void GameWindow::endGame() {
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_nextMove->stop();
-    m_correction->stop();
-    m_endOfRound->stop();
 }
 
 void GameWindow::showFace(Face f) {

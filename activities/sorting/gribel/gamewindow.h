@@ -47,10 +47,8 @@ private:
     void correctionTick();
     void endOfRound();
     void endGame();
-    void stopGameTimers();
     void showFace(Face f);
     void setCellsEnabled(bool enabled);
-    void playInstruction();
 
     Game m_game;
     pim::PictureBox* m_model = nullptr;

@@ -567,11 +567,15 @@ TEST_F(PerlinoTest, AnAbandonedGameStopsItsTimersAndSquaresAndIsNeverRewarded) {
     EXPECT_TRUE(w->rejouerButton()->isVisible());
     EXPECT_TRUE(printer.documents().empty());
 
-    // A name of more than 25 letters is asked again.
+    // A name of more than 25 letters is asked again, after a message that says why.
+    dialogs.clear();
     dialogs.expectInput(QString(26, QLatin1Char('a')));
+    dialogs.expectMessage();
     dialogs.expectInput(QString(25, QLatin1Char('b')));
     w->rejouerButton()->click();
     EXPECT_EQ(pim::app().pupilName, QString(25, QLatin1Char('b')));
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(dialogs.messageTexts()[0], u("Un prénom a au plus 25 lettres : écris-le plus court."));
     EXPECT_TRUE(w->blinkOnTimer()->isActive());
 }
 

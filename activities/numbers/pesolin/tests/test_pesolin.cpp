@@ -363,13 +363,14 @@ TEST_F(PesolinTest, ADrivenGameOfTheThreeNotionsFromTheMenuToTheReward) {
         EXPECT_FALSE(visible(menu->gameButton(i)));
 
     pim::app().printerOption = 6;
-    dialogs.expectInput(QString(26, QLatin1Char('a')));   // too long: asked again
+    dialogs.expectInput(QString(26, QLatin1Char('a')));   // too long: asked again, saying why
+    dialogs.expectMessage();
     dialogs.expectInput(u("Léo"));
     menu->okButton()->click();
     QApplication::processEvents();
     auto* w = findWindow<GameWindow>();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(dialogs.shown().size(), 2u);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
     EXPECT_EQ(dialogs.shown()[0].text, u("Ecris ton prénom:"));
     EXPECT_EQ(dialogs.shown()[0].title, u("Bonjour !"));
     EXPECT_EQ(w->windowTitle(), u("Bonjour Léo"));
