@@ -28,6 +28,18 @@ namespace {
 // The width of a value column of the list, in design units.
 constexpr int kValueColumn = 1050;
 
+// The longest first name the activities take.
+constexpr int kNameMaxLength = 25;
+
+// Why a first name is refused where it is typed: one the file cannot hold, or one the games would not
+// take. Empty when the name is fine.
+QString refusedNameReason(const QString& name) {
+    if (name.size() > kNameMaxLength)
+        return QStringLiteral("Un prénom a au plus %1 caractères : les activités n'en acceptent pas davantage.")
+            .arg(kNameMaxLength);
+    return pim::unstorableReason(name);
+}
+
 }  // namespace
 
 ManagerWindow::ManagerWindow(QWidget* parent) : pim::ShellWindow(parent) {
@@ -370,7 +382,7 @@ void ManagerWindow::add() {
         m_txt[0]->clear();
         return;
     }
-    const QString reason = pim::unstorableReason(name);
+    const QString reason = refusedNameReason(name);
     if (!reason.isEmpty()) {
         pim::Beep(1);
         pim::messageBox(reason, QStringLiteral("Erreur"), MessageIcon::Warning);
@@ -447,7 +459,7 @@ void ManagerWindow::validate() {
     const QString name = m_txt[0]->text();
     if (name.isEmpty())
         return refuse(m_txt[0], QStringLiteral("Ecrire un prénom"));
-    const QString reason = pim::unstorableReason(name);
+    const QString reason = refusedNameReason(name);
     if (!reason.isEmpty())
         return refuse(m_txt[0], reason);
     Entry entry = m_model->entry(row);

@@ -185,6 +185,26 @@ TEST_F(ManagerWindowTest, ANameTheFilesCannotHoldIsRefusedWhenAddedOrValidated) 
     window->valider()->click();
     EXPECT_EQ(names(), QStringList{QStringLiteral("Jeanne")});
     EXPECT_TRUE(window->action(QStringLiteral("mnuEnregistrer"))->isEnabled());
+
+    // A name the games would not take (more than 25 characters) is refused at once, added or validated;
+    // 25 characters are taken.
+    const QString tooLong(26, QLatin1Char('z'));
+    for (int validating = 0; validating < 2; ++validating) {
+        expectBox(u("Un prénom a au plus 25 caractères : les activités n'en acceptent pas davantage."),
+                  QStringLiteral("Erreur"));
+        if (validating) {
+            selectRow(0);
+            window->modifier()->click();
+            window->txtName(0)->setText(tooLong);
+            window->valider()->click();
+        } else {
+            addName(tooLong);
+        }
+        EXPECT_EQ(names(), QStringList{QStringLiteral("Jeanne")});
+    }
+    window->txtName(0)->setText(QString(25, QLatin1Char('z')));
+    window->valider()->click();
+    EXPECT_EQ(names(), QStringList{QString(25, QLatin1Char('z'))});
 }
 
 TEST_F(ManagerWindowTest, SavingGivesTheNameItsExtensionByTheRuleOfTheFiles) {
