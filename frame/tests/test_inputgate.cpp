@@ -29,6 +29,19 @@ private:
     QStringList* m_log;
 };
 
+// A game area and a text field side by side in one window.
+struct GameAndField {
+    explicit GameAndField(QStringList* log) : game(new LogWidget(log)), field(new QLineEdit(&window)) {
+        auto* lay = new QVBoxLayout(&window);
+        lay->addWidget(game);
+        lay->addWidget(field);
+        window.show();
+    }
+    QWidget window;
+    LogWidget* game;
+    QLineEdit* field;
+};
+
 class InputGateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,16 +123,12 @@ TEST_F(InputGateTest, AHeldKeyAnswersOnceWhateverTheWindowSystemMarks) {
         }
     };
     QStringList log;
-    QWidget window;
-    auto* game = new LogWidget(&log);
-    auto* field = new QLineEdit(&window);
-    auto* lay = new QVBoxLayout(&window);
-    lay->addWidget(game);
-    lay->addWidget(field);
+    GameAndField w(&log);
+    LogWidget* game = w.game;
+    QLineEdit* field = w.field;
     int validated = 0;
     QObject::connect(field, &QLineEdit::returnPressed, [&] { ++validated; });
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
     send(game, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(log, (QStringList{QStringLiteral("key Space"), QStringLiteral("key Space")}));
     // In a text field a held character types on; a held Return validates once per press.
@@ -131,14 +140,10 @@ TEST_F(InputGateTest, AHeldKeyAnswersOnceWhateverTheWindowSystemMarks) {
 
 TEST_F(InputGateTest, AHeldKeyAnswersOnceButRepeatsInATextField) {
     QStringList log;
-    QWidget window;
-    auto* game = new LogWidget(&log);
-    auto* field = new QLineEdit(&window);
-    auto* lay = new QVBoxLayout(&window);
-    lay->addWidget(game);
-    lay->addWidget(field);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GameAndField w(&log);
+    LogWidget* game = w.game;
+    QLineEdit* field = w.field;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
     for (int i = 0; i < 3; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
         QCoreApplication::sendEvent(game, &press);

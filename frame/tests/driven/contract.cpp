@@ -98,6 +98,18 @@ QStringList snapshot(QWidget* window) {
     return out;
 }
 
+// One step into a game: its timers fired (the ear's apart), its start button pressed ("&Commencer",
+// "&Jouer").
+void stepIntoGame(pim::GameWindow* game) {
+    for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
+        if (t != game->minson())
+            t->fire();
+    for (QAbstractButton* b : game->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() &&
+            QStringList({u("Commencer"), u("Jouer")}).contains(b->text().remove(QLatin1Char('&'))))
+            b->click();
+}
+
 bool isTextField(QWidget* w) {
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
@@ -242,13 +254,7 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
     // pressed their start button ("&Commencer", "&Jouer").
     bool abandoned = false;
     for (int round = 0; round < 100 && !(abandoned = abandon(game)); ++round) {
-        for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
-            if (t != game->minson())
-                t->fire();
-        for (QAbstractButton* b : game->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->isEnabled() &&
-                QStringList({u("Commencer"), u("Jouer")}).contains(b->text().remove(QLatin1Char('&'))))
-                b->click();
+        stepIntoGame(game);
         // Others show it once the child has answered: a click on the first element of a control
         // array ("Carre(3)") that is shown and enabled.
         if (round >= 2)
@@ -291,14 +297,8 @@ TEST_F(Contract, SpaceReturnEnterAndEscapeOnAGameWindowChangeNothing) {
     QPointer<pim::GameWindow> game = shown<pim::GameWindow>();
     ASSERT_NE(game, nullptr);
     // Into the game: its start timers fired, its start button pressed.
-    for (int round = 0; round < 3; ++round) {
-        for (pim::WindowTimer* t : game->findChildren<pim::WindowTimer*>())
-            if (t != game->minson())
-                t->fire();
-        for (QAbstractButton* b : game->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->isEnabled() &&
-                QStringList({u("Commencer"), u("Jouer")}).contains(b->text().remove(QLatin1Char('&'))))
-                b->click();
+    for (int round = 0; round < 3 && game; ++round) {
+        stepIntoGame(game);
         QApplication::processEvents();
     }
     ASSERT_TRUE(game);
