@@ -152,6 +152,11 @@ std::vector<const pim::JournalEntry*> ClassOverview::historyOf(const QString& pu
     for (const pim::JournalEntry& e : journal.entries)
         if (e.pupil == pupil)
             out.push_back(&e);
+    // In the order the games were played: computers of a class append to the journal each at its own
+    // pace, so the file's order is not always the time order.
+    std::stable_sort(out.begin(), out.end(), [](const pim::JournalEntry* a, const pim::JournalEntry* b) {
+        return a->when < b->when;
+    });
     return out;
 }
 

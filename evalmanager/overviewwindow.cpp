@@ -1,5 +1,6 @@
 #include "overviewwindow.h"
 
+#include "ecran.h"
 #include "historychart.h"
 #include "manager.h"
 
@@ -201,13 +202,16 @@ ClassOverviewWindow::ClassOverviewWindow(ClassOverview overview, QWidget* parent
 ClassOverviewWindow* ClassOverviewWindow::chooseAndOpen(QWidget* parent) {
     pim::FileRequest r;
     r.title = u("Suivi de la classe : choisissez un fichier d'évaluation de la classe");
-    r.folder = pim::defaultDataFolder();
+    // The dialog starts in the folder of the class chosen last in this run, else in the usual one.
+    static QString lastFolder;
+    r.folder = lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir() ? pim::defaultDataFolder() : lastFolder;
     r.fileName = QStringLiteral("*.*");
     r.filter = classFilter();
     const QString path = pim::services().dialogs->openFile(r);
     if (path.isEmpty())
         return nullptr;
     const auto [folder, base] = classOfFile(path);
+    lastFolder = folder;
     ClassOverview o = loadClassOverview(folder, base);
     if (o.columns.empty()) {
         pim::messageBox(u("Aucun fichier d'évaluation de la classe « %1 » n'a été trouvé dans ce dossier.").arg(base),
@@ -215,7 +219,7 @@ ClassOverviewWindow* ClassOverviewWindow::chooseAndOpen(QWidget* parent) {
         return nullptr;
     }
     auto* w = new ClassOverviewWindow(std::move(o), parent);
-    w->show();
+    pim::showMaximizedOnScreen(w);   // nineteen columns need the whole screen
     return w;
 }
 

@@ -97,6 +97,8 @@ TEST(OverviewColours, ColoursRunFromTheProgramsLowestToItsHighestLevel) {
 TEST_F(OverviewTest, CsvExportsAreUtf8WithAMarkSemicolonsAndDecimalCommas) {
     ASSERT_TRUE(pim::writeEvaluationFile(tempPath(QStringLiteral("cp.grb")),
                                          {{u("Anna; B."), 2.5, 8, 4, 3}, {u("Bruno"), 1, 0, 0, 0}}));
+    // Two computers: the game of the 5th was appended after the one of the 7th.
+    journal("carabo", "Bruno", 7, 2, 3, true);
     journal("carabo", "Bruno", 5, 1, 2, true);
     const ClassOverview o = loadClassOverview(m_dir.path(), QStringLiteral("cp"));
     EXPECT_EQ(overviewCsv(o), QByteArray("\xef\xbb\xbf"
@@ -112,7 +114,8 @@ TEST_F(OverviewTest, CsvExportsAreUtf8WithAMarkSemicolonsAndDecimalCommas) {
                                                   "Gribel;;;;\r\n"
                                                   "Carabo;2;1;6;1\r\n\r\n"
                                                   "Date;Programme;Niveau avant;Niveau apr\xc3\xa8s;Score;R\xc3\xa9sultat\r\n"
-                                                  "05/03/2026 10:00;Carabo;1;2;5;gagn\xc3\xa9\r\n"));
+                                                  "05/03/2026 10:00;Carabo;1;2;5;gagn\xc3\xa9\r\n"
+                                                  "07/03/2026 10:00;Carabo;2;3;5;gagn\xc3\xa9\r\n"));
 }
 
 TEST_F(OverviewTest, JournalGamesGoToTheirProgramsColumn) {
@@ -154,6 +157,11 @@ TEST_F(OverviewTest, TheWindowOpensFromTheMenuSortsShowsAPupilPrintsAndExports) 
     ASSERT_EQ(windows.size(), 1);
     ClassOverviewWindow* w = windows.front();
     EXPECT_EQ(w->windowTitle(), u("Suivi de la classe — Classe « cp »"));
+    EXPECT_TRUE(w->isMaximized());
+    // Opened again, the dialog starts in the folder of the class chosen last.
+    dialogs.expectFile(QString());
+    item->trigger();
+    EXPECT_EQ(dialogs.shown().back().file.folder, m_dir.path());
     QAbstractItemModel* grid = w->grid()->model();
     EXPECT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->index(0, 0).data().toString(), u("Anna"));
