@@ -1,6 +1,7 @@
 // Raisona's menu window: the four numbers of cards, and the label that starts a game in tracking mode.
 #pragma once
 
+#include "shell/inplaceoptionswindow.h"
 #include "shell/shell.h"
 
 #include <QPushButton>
@@ -31,16 +32,10 @@ private:
 
 // The settings window of this program: when it closes, however it is closed, the menu window it hid
 // comes back, unless a game window was opened instead.
-class OptionsWindow : public pim::OptionsWindow {
+class OptionsWindow : public pim::InPlaceOptionsWindow {
     Q_OBJECT
 public:
     explicit OptionsWindow(MenuWindow* menu);
-    // Loads the window maximised, its controls in the middle of the screen and rescaled to it.
-    void loadMaximised();
-protected:
-    void closeEvent(QCloseEvent* e) override;
-private:
-    QPointer<MenuWindow> m_menu;
 };
 
 }  // namespace raisona

@@ -133,36 +133,6 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
 QStringList MenuWindow::progressionLines() const { return tuilard::progressionLines(); }
 
 // ---------------------------------------------------------------------------------------------
-OptionsWindow::OptionsWindow(MenuWindow* menu) : pim::OptionsWindow(pim::SettingsKind::A, menu), m_menu(menu) {}
-
-void OptionsWindow::loadMaximised() {
-    load();
-    // The frame and the buttons, laid out for a window of their own size, move to the middle of the
-    // design screen; the whole is then rescaled to the real screen, as the menu is.
-    constexpr int kDesignWidth = 12000, kDesignHeight = 9000;
-    const QRect content = client()->childrenRect();
-    const QPoint offset((pim::px(kDesignWidth) - content.width()) / 2 - content.left(),
-                        (pim::px(kDesignHeight) - content.height()) / 2 - content.top());
-    for (QObject* o : client()->children())
-        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow())
-            c->move(c->pos() + offset);
-    // "&OK" and "&Annuler" stand symmetrically under the middle of the frame.
-    if (auto* frame = client()->findChild<QWidget*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly)) {
-        const int mid = frame->geometry().center().x();
-        const int gap = cancelButton()->x() - okButton()->geometry().right() - 1;
-        okButton()->move(mid - gap / 2 - okButton()->width(), okButton()->y());
-        cancelButton()->move(mid + (gap + 1) / 2, cancelButton()->y());
-    }
-    pim::AdaptToScreen(this);
-    pim::showMaximizedOnScreen(this);
-}
-
-void OptionsWindow::closeEvent(QCloseEvent* e) {
-    // The menu comes back before this window goes, so that closing it never ends the program. "&OK"
-    // with tracking on then opens the game window and unloads the menu.
-    if (m_menu && m_menu->isHidden())
-        pim::showMaximizedOnScreen(m_menu);
-    pim::OptionsWindow::closeEvent(e);
-}
+OptionsWindow::OptionsWindow(MenuWindow* menu) : pim::InPlaceOptionsWindow(pim::SettingsKind::A, menu) {}
 
 }  // namespace tuilard

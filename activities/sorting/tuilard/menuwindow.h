@@ -2,6 +2,7 @@
 // label that starts a game in tracking mode.
 #pragma once
 
+#include "shell/inplaceoptionswindow.h"
 #include "shell/shell.h"
 
 #include <QPushButton>
@@ -44,15 +45,10 @@ private:
 // The settings window of this program: maximised, its frame and buttons in the middle of the screen.
 // When it closes, however it is closed, the menu window it hid comes back, unless a game window was
 // opened instead.
-class OptionsWindow : public pim::OptionsWindow {
+class OptionsWindow : public pim::InPlaceOptionsWindow {
     Q_OBJECT
 public:
     explicit OptionsWindow(MenuWindow* menu);
-    void loadMaximised();
-protected:
-    void closeEvent(QCloseEvent* e) override;
-private:
-    QPointer<MenuWindow> m_menu;
 };
 
 }  // namespace tuilard
