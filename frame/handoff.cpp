@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "evaluation_files.h"
+#include "tracking.h"
 
 #include <QFileInfo>
 
@@ -151,6 +152,31 @@ ResultsSheet& ResultsSheet::tracking(double passages, double successes) {
     m_doc.line(QStringLiteral("Nombre de passages à ce jeu : ") + formatNumber(passages));
     m_doc.line(QStringLiteral("Nombre de réussites à ce jeu: ") + formatNumber(successes));
     return *this;
+}
+
+ResultsSheet& ResultsSheet::tracking(const SheetPupil& pupil) {
+    if (pupil.passages && pupil.successes)
+        tracking(*pupil.passages, *pupil.successes);
+    return *this;
+}
+
+SheetPupil SheetPupil::current() {
+    SheetPupil p;
+    p.name = app().pupilName;
+    p.when = QDateTime::currentDateTime();
+    if (const EvalRecord* rec = trackedRecord()) {
+        p.passages = rec->passages;
+        p.successes = rec->successes;
+    }
+    return p;
+}
+
+QString SheetPupil::date(const QString& format) const {
+    return (when.isValid() ? when.date() : QDate::currentDate()).toString(format);
+}
+
+QString SheetPupil::time() const {
+    return (when.isValid() ? when.time() : QTime::currentTime()).toString(QStringLiteral("HH:mm:ss"));
 }
 
 ResultsSheet& ResultsSheet::separator() {

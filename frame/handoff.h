@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,19 @@ std::optional<HandOff> readHandOff(const QString& path);
 
 // The common lines of the results sheet, appended to a print document. Each activity composes its own
 // order of lines from these, as its sheet requires.
+// The pupil block of a results sheet: the child's name, when the game ended, and with tracking the
+// passages and successes of the pupil's record as saved by this game.
+struct SheetPupil {
+    QString name;
+    QDateTime when;
+    std::optional<double> passages, successes;   // with tracking
+    // The child playing now: the name given, the current time and the tracked record's figures.
+    static SheetPupil current();
+    // The date in the program's format ("dd MM yyyy", "dd/MM/yyyy"); today when no time was set.
+    QString date(const QString& format = QStringLiteral("dd MM yyyy")) const;
+    QString time() const;   // "HH:mm:ss"
+};
+
 class ResultsSheet {
 public:
     static constexpr int kSeparatorWidth = 38;
@@ -57,6 +71,8 @@ public:
     ResultsSheet& line(const QString& text);
     // "Nombre de passages à ce jeu : 3", "Nombre de réussites à ce jeu: 2".
     ResultsSheet& tracking(double passages, double successes);
+    // The same lines for a tracked pupil; nothing without tracking.
+    ResultsSheet& tracking(const SheetPupil& pupil);
     // A line of 38 hyphens.
     ResultsSheet& separator();
     // One line with a cell at each column.

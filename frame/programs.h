@@ -17,6 +17,7 @@ struct ProgramInfo {
     QString settingsCaption{};  // caption of the settings window
     QStringList extensions{};   // evaluation-file extensions, empty without pupil tracking
     int earMs = 0;            // interval of the ear timer, 0 without one
+    QString earTimerName = QStringLiteral("MINSON");   // the ear timer's design name
     bool handoff = false;     // writes pim.ini and starts the reward program
     QString soundFolder{};
     HandOffFailure handoffFailure = HandOffFailure::SaveFailed;
@@ -29,6 +30,10 @@ struct ProgramInfo {
     // Keys the game gives a role during a game (Pistelle's space bar, Enter in an answer field or on
     // a focused number); Space, Return, Enter and Escape change nothing on its game window otherwise.
     QList<int> gameKeys{};
+    // The longest first name a game takes (the name question asks again, saying why).
+    int nameLimit = 25;
+    // The settings window opens maximised in place of the menu, which comes back when it closes.
+    bool settingsReplaceMenu = false;
 
     bool tracking() const { return !extensions.isEmpty(); }
     QString fileName() const { return key + QStringLiteral(".exe"); }

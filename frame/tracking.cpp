@@ -321,8 +321,9 @@ const EvalRecord* trackedRecord() {
     return s.trackingOption == 1 ? s.pupils.current() : nullptr;
 }
 
-bool askContinueTracking() {
-    return messageBox(QStringLiteral("Voulez-vous continuer dans ce mode"), QStringLiteral("Vous êtes en mode évaluation"),
+bool askContinueTracking(const QString& title) {
+    return messageBox(QStringLiteral("Voulez-vous continuer dans ce mode"),
+                      title.isEmpty() ? QStringLiteral("Vous êtes en mode évaluation") : title,
                       MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes) == MessageAnswer::Yes;
 }
 

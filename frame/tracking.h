@@ -61,6 +61,7 @@ bool savePupilTable(bool readBack = true);
 const EvalRecord* trackedRecord();
 
 // The tracking question when a menu window reopens in tracking mode: true to stay in tracking mode.
-bool askContinueTracking();
+// title: the program's own title of the question (default "Vous êtes en mode évaluation").
+bool askContinueTracking(const QString& title = {});
 
 }  // namespace pim

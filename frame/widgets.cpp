@@ -7,6 +7,13 @@
 
 namespace pim {
 
+QFont boldFont(const QString& family, double points) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
     if (!name.isEmpty())
         setObjectName(name);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ private:
     int m_borderWidth = 1;
 };
 
+
+// A bold font of the family at the size in points (the buttons and labels of the window designs).
+QFont boldFont(const QString& family, double points);
 
 // Sets a widget's background colour (for windows, frames and labels).
 void setBackground(QWidget* w, const QColor& c);

@@ -283,6 +283,17 @@ public:
 
 }  // namespace
 
+QString pageWideRule(QChar c, const QString& family, double points) {
+    // The text width of an A4 page inside its margins (21 cm less twice 2/3 inch), a little to spare.
+    constexpr double kTextWidthPoints = (210.0 / 25.4 - 4.0 / 3.0) * 72.0 * 0.97;
+    QFont font(substituteFamily(family));
+    font.setPointSizeF(points > 0 ? points : 12);
+    const QFontMetricsF fm(font);
+    const double perPoint = fm.horizontalAdvance(c) * 72.0 / std::max(1.0, fm.fontDpi());
+    const int count = perPoint > 0 ? int(kTextWidthPoints / perPoint) : 40;
+    return QString(std::max(1, count), c);
+}
+
 bool renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
     QPainter p(&device);
     if (!p.isActive())

@@ -68,6 +68,9 @@ private:
     std::vector<PrintItem> m_items;
 };
 
+// A line of c as wide as the printed page allows at this font (the banners of the printed rules).
+QString pageWideRule(QChar c, const QString& family, double points);
+
 class PrinterService {
 public:
     virtual ~PrinterService() = default;

@@ -36,7 +36,7 @@ PictureBox* GameWindow::createEar(int left, int top, int width, int height) {
     m_ear->setCursor(Qt::PointingHandCursor);
     m_ear->setToolTip(QStringLiteral("Ecouter la consigne"));
     place(m_ear, left, top, width, height);
-    m_minson = new WindowTimer(this, app().program.earMs > 0 ? app().program.earMs : 2000, QStringLiteral("MINSON"));
+    m_minson = new WindowTimer(this, app().program.earMs > 0 ? app().program.earMs : 2000, app().program.earTimerName);
     m_minson->onTick([this] {
         m_minson->setEnabled(false);
         m_ear->setEnabled(true);
@@ -65,6 +65,16 @@ void GameWindow::playInstruction() {
     m_minson->stop();
     m_ear->setEnabled(true);
     earClicked();
+}
+
+bool GameWindow::askPupil(FirstNameQuestion question) {
+    if (question.maxLength == 0)
+        question.maxLength = app().program.nameLimit;
+    if (!askFirstName(question))
+        return false;
+    if (const EvalRecord* rec = trackedRecord())
+        applyLevelProposal(*rec);
+    return true;
 }
 
 void GameWindow::stopGameTimers() {

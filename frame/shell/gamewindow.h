@@ -50,6 +50,13 @@ public:
     QPushButton* abandonButton() const { return m_abandonButton; }
     virtual void abandonClicked() {}
 
+    // The start of a game's pupil: asks the first name within the program's limit when the printer or
+    // tracking option is on (with tracking, until the name is found), then, for a tracked pupil, hands
+    // the record to applyLevelProposal(). False for an empty name: the game is abandoned.
+    bool askPupil(FirstNameQuestion question = {});
+    // The game's level from the tracked pupil's record (the program's own rule).
+    virtual void applyLevelProposal(const EvalRecord&) {}
+
     // "&Rejouer" with its yellow frame, and "&Menu".
     void createEndButtons(const QRect& rejouerUnits, const QRect& menuUnits, bool roundedFrame = false);
     void setEndButtonsVisible(bool visible);

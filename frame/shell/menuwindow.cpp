@@ -1,5 +1,7 @@
 #include "menuwindow.h"
 
+#include "inplaceoptionswindow.h"
+
 #include "appstate.h"
 #include "ecran.h"
 #include "optionswindow.h"
@@ -54,7 +56,7 @@ void MenuWindow::load() {
     }
     if (app().trackingOption == 1 && app().program.settings == SettingsKind::A) {
         setChoicesVisible(false);
-        if (askContinueTracking()) {
+        if (askContinueTracking(trackingQuestionTitle())) {
             m_trackingPlay = true;
             if (ClickLabel* label = titleLabel())
                 label->setText(QStringLiteral("Cliquez ici pour jouer"));
@@ -152,9 +154,19 @@ void MenuWindow::openGameWindow(QWidget* clicked) {
 }
 
 void MenuWindow::openOptions() {
-    auto* w = new OptionsWindow(app().program.settings == SettingsKind::B ? SettingsKind::B : SettingsKind::A, this);
+    const SettingsKind kind = app().program.settings == SettingsKind::B ? SettingsKind::B : SettingsKind::A;
+    if (app().program.settingsReplaceMenu) {
+        auto* w = new InPlaceOptionsWindow(kind, this);
+        addGameSettings(w);
+        w->loadMaximised();
+        settingsShown(w);
+        hide();
+        return;
+    }
+    auto* w = new OptionsWindow(kind, this);
     addGameSettings(w);
     w->load();
+    settingsShown(w);
 }
 
 void MenuWindow::openRules(RulesMode mode) {

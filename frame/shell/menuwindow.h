@@ -63,6 +63,10 @@ protected:
     virtual QStringList progressionLines() const { return {}; }
     virtual QString progressionHeading() const { return QStringLiteral("Progression adoptée:"); }
     virtual bool progressionInMagenta() const { return true; }
+    // The title of the question whether to stay in tracking mode (empty: the suite's).
+    virtual QString trackingQuestionTitle() const { return {}; }
+    // Called once the settings window shows (the program may set its boxes).
+    virtual void settingsShown(OptionsWindow*) {}
     // Kind B settings: the program adds its own game settings to the window.
     virtual void addGameSettings(OptionsWindow*) {}
     void titleClicked();

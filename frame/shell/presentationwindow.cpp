@@ -35,7 +35,15 @@ PresentationWindow::PresentationWindow(const Texts& texts) : m_texts(texts) {
     author->setObjectName(QStringLiteral("Auteur"));
     styleLabel(author, QColor(200, 220, 255), {}, QStringLiteral("DejaVu Sans"), 10);
     author->setAlignment(Qt::AlignCenter);
-    place(author, 0, 4800, 9000, 900);
+    place(author, 0, 4800, 9000, m_texts.warning.isEmpty() ? 900 : 420);
+
+    if (!m_texts.warning.isEmpty()) {
+        auto* warning = new QLabel(m_texts.warning, client());
+        warning->setObjectName(QStringLiteral("Avertissement"));
+        styleLabel(warning, Qt::white, QColor(255, 0, 0), QStringLiteral("DejaVu Sans"), 10, true);
+        warning->setAlignment(Qt::AlignCenter);
+        place(warning, 1200, 5280, 6600, 420);
+    }
 
     m_timer = new WindowTimer(this, 0, QStringLiteral("Timer1"));
     m_timer->onTick([this] { timerFired(); });

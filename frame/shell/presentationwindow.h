@@ -17,6 +17,7 @@ public:
                               QStringLiteral("et le début de l'école élémentaire")};
         QString picture = QStringLiteral("logo");
         bool adapt = true;   // screen adaptation of this window
+        QString warning;     // a warning line in white on red under the author (none when empty)
     };
     explicit PresentationWindow(const Texts& texts);
     PresentationWindow() : PresentationWindow(Texts{}) {}

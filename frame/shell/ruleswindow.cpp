@@ -4,6 +4,8 @@
 #include "printnotice.h"
 #include "units.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace pim {
@@ -30,8 +32,32 @@ RulesWindow::RulesWindow(const RulesContent& content, QWidget* parent) : ShellWi
         if (f)
             f();
     });
-    if (!content.printCaption.isEmpty())
+    if (!content.printCaption.isEmpty()) {
         m_print = addTopAction(content.printCaption, QStringLiteral("Imprimer"), [this] { print(); });
+        m_print->setEnabled(content.printEnabled);
+    }
+    if (!content.groupMenu.isEmpty()) {
+        QMenuBar* bar = menuBar();
+        const QList<QAction*> items = bar->actions();
+        auto* menu = new QMenu(content.groupMenu, bar);
+        menu->setObjectName(QStringLiteral("Menu"));
+        for (const char* name : {"Imprimer", "Retour"})
+            for (QAction* a : items)
+                if (a->objectName() == QLatin1String(name)) {
+                    bar->removeAction(a);
+                    menu->addAction(a);
+                }
+        bar->addMenu(menu);
+    }
+}
+
+QList<TextLine> headedLines(const QStringList& texts, const QStringList& headings) {
+    QList<TextLine> lines;
+    for (const QString& t : texts) {
+        const bool heading = headings.contains(t);
+        lines << TextLine{t, heading ? QColor(0, 0, 160) : QColor(Qt::black), heading, heading ? 12.0 : 10.0};
+    }
+    return lines;
 }
 
 void RulesWindow::load() {

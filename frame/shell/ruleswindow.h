@@ -23,10 +23,15 @@ struct RulesContent {
     std::function<PrintDocument()> document;
     // Run when the window closes by its return item.
     std::function<void()> onReturn;
+    // The return and print items go under one menu of this caption ("&Menu"), print first; none: on the bar.
+    QString groupMenu;
+    bool printEnabled = true;
 };
 
 // Builds text lines from plain texts (blue, bold headings are the caller's choice).
 QList<TextLine> textLines(const QStringList& texts, const QColor& color = Qt::black);
+// The rules text: the lines that are headings in blue, bold, 12 points; the others black, 10 points.
+QList<TextLine> headedLines(const QStringList& texts, const QStringList& headings);
 
 class RulesWindow : public ShellWindow {
     Q_OBJECT

@@ -1,0 +1,43 @@
+// The fixture of an activity's tests: the doubles of PimTest, the program's state and window factories,
+// its pictures, and the small tools every activity's tests use to find and play its windows.
+#pragma once
+
+#include "doubles.h"
+#include "windowtimer.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <functional>
+
+namespace pim::test {
+
+// The visible top-level window of type W, or null.
+template <class W>
+W* findWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+            return x;
+    return nullptr;
+}
+
+// Fires the active timers of a window, one at a time in the order they were made, until none is
+// active, until() says so, or max ticks were fired. Returns the ticks fired: the loop of a driven game.
+int fireTimers(QObject* window, int max = 1000, const std::function<bool()>& until = {});
+
+class ActivityTest : public PimTest {
+protected:
+    struct Program {
+        QString key;
+        std::function<QWidget*()> menu;
+        std::function<QWidget*()> game;
+        std::function<void()> pictures;   // registers the program's pictures
+    };
+    explicit ActivityTest(Program program) : m_program(std::move(program)) {}
+    void SetUp() override;
+    // The hand-off file of the temporary installation folder.
+    QString iniPath() const;
+private:
+    Program m_program;
+};
+
+}  // namespace pim::test
