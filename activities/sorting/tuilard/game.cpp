@@ -133,10 +133,6 @@ QString pictureWord(int index) {
 }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int i = 0; i < kRowSize; ++i) {
         const QString emoji = QString::fromUtf8(kDrawings[i].emoji);
         pim::registerPicture(bankPicture(i), [emoji](QPainter& p, const QRectF& r) {
@@ -301,15 +297,13 @@ pim::HandOff handOff(const Settings& s) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Tuilard"));
     pim::ResultsSheet sheet(doc);
-    const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
     const Settings& s = d.settings;
     const int cells = validLastCell(s.lastCell) + 1;
     const int errors = std::max(0, d.errorCount);
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
     sheet.blank();
-    doc.segments({pim::PrintSegment{1, d.name},
-                  pim::PrintSegment{29, pim::ResultsSheet::dateText(when.date()) + QStringLiteral(" (") +
-                                            when.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(")")}});
+    doc.segments({pim::PrintSegment{1, d.pupil.name},
+                  pim::PrintSegment{29, d.pupil.date() + QStringLiteral(" (") + d.pupil.time() + QStringLiteral(")")}});
     sheet.blank()
         .line(QStringLiteral("Pré-mathématiques: ") + kindText(s.pictureKind))
         .blank(2)
@@ -317,9 +311,8 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
         .blank()
         .line(levelLine(s))
         .line(QStringLiteral("Tu as droit à %1 erreurs.").arg(allowedErrors(s.dominoGame, s.lastCell)));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
-    sheet.blank(2)
+    sheet.tracking(d.pupil)
+        .blank(2)
         .line(QStringLiteral("Tu as ") + d.resultWord)
         .line(QStringLiteral("Tu as fait %1 ").arg(errors) +
               (errors > 1 ? QStringLiteral("erreurs.") : QStringLiteral("erreur.")))

@@ -153,13 +153,11 @@ private:
 pim::HandOff handOff(const Settings& s);
 
 struct SheetData {
-    QString name;
-    QDateTime when;
+    pim::SheetPupil pupil;
     Settings settings;
     QString resultWord;
     int errorCount = 0;
     int rightCount = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 // The results sheet of a game played to its end and not won.
 pim::PrintDocument resultsSheet(const SheetData& d);

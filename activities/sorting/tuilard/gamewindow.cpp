@@ -60,7 +60,6 @@ void RowPicture::paintEvent(QPaintEvent* e) {
 }
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Tuilard"));
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
@@ -138,15 +137,9 @@ GameWindow::GameWindow() {
         }
     }
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandon"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandon"));
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(12);
-    bold.setBold(true);
-    m_abandon->setFont(bold);
-    pim::place(m_abandon, 9840, 240, 1680, 600);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    QPushButton* abandon = createAbandonButton(QRect(9840, 240, 1680, 600), QStringLiteral("&Abandon"));
+    abandon->setObjectName(QStringLiteral("Abandon"));
+    abandon->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
 
     createEar(480, 240, 900, 900);
     // The instruction is heard to its end before the child plays on.
@@ -194,21 +187,13 @@ void GameWindow::startGame() {
     setCellsEnabled(false);
     m_over = false;
 
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_game.abandon();
         endGame(End::Abandoned);
         return;
     }
-    Settings& s = choice();
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        const Proposal p = proposalFor(rec->successes);
-        s.dominoGame = Complete;
-        s.pictureKind = p.pictureKind;
-        s.lastCell = p.lastCell;
-        m_recordLevel = p.recordLevel;
-    } else {
-        m_recordLevel = recordLevelOf(s.pictureKind, s.lastCell);
-    }
+    const Settings& s = choice();
+    m_recordLevel = recordLevelOf(s.pictureKind, s.lastCell);
     m_game.start(s);
 
     const int last = m_game.lastCell();
@@ -218,10 +203,18 @@ void GameWindow::startGame() {
     m_start->start();
 }
 
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    const Proposal p = proposalFor(rec.successes);
+    Settings& s = choice();
+    s.dominoGame = Complete;
+    s.pictureKind = p.pictureKind;
+    s.lastCell = p.lastCell;
+}
+
 void GameWindow::opening() {
     m_start->stop();
     m_game.open();
-    m_abandon->show();
+    abandonButton()->show();
     m_selectionFrame->show();
     m_selectionLabel->show();
     m_selection->setPicture(blankPicture());
@@ -325,16 +318,11 @@ void GameWindow::endGame(End how) {
     result.handoff = handOff(s);
     result.sheet = [s, word = m_game.resultWord(), errors = m_game.errorCount(), rights = m_game.rightCount()] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.when = QDateTime::currentDateTime();
+        d.pupil = pim::SheetPupil::current();
         d.settings = s;
         d.resultWord = word;
         d.errorCount = errors;
         d.rightCount = rights;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));
@@ -360,11 +348,6 @@ void GameWindow::printDomino() {
         if (frame)
             frame->show();
     }
-}
-
-void GameWindow::stopGameTimers() {
-    m_start->stop();
-    m_move->stop();
 }
 
 void GameWindow::showFace(int f) {
@@ -397,7 +380,7 @@ void GameWindow::raiseRow() {
 }
 
 void GameWindow::setPlayingControlsVisible(bool visible) {
-    m_abandon->setVisible(visible);
+    abandonButton()->setVisible(visible);
     m_selectionFrame->setVisible(visible);
     m_selectionLabel->setVisible(visible);
     m_selection->setVisible(visible);

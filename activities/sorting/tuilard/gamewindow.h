@@ -39,6 +39,7 @@ public:
     void cellClicked(int cell);
     // "&Abandon".
     void abandon();
+    void abandonClicked() override { abandon(); }
     // "&Imprimer le domino".
     void printDomino();
 
@@ -52,13 +53,14 @@ public:
     QLabel* selectionLabel() const { return m_selectionLabel; }
     QLabel* feedback() const { return m_feedback; }
     pim::PictureBox* face(int f) const { return m_faces[size_t(f)]; }
-    QPushButton* abandonButton() const { return m_abandon; }
     QAction* printAction() const { return m_print; }
     pim::WindowTimer* startTimer() const { return m_start; }
     pim::WindowTimer* moveTimer() const { return m_move; }
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // A tracked pupil completes the dominoes of the level their successes reach.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     enum class End { Played, Abandoned };
@@ -66,7 +68,6 @@ private:
     void opening();
     void moveOver();
     void endGame(End how);
-    void stopGameTimers();
     void showFace(int f);
     void showCells();
     void setCellsEnabled(bool enabled);
@@ -86,7 +87,6 @@ private:
     pim::ShapeWidget* m_selectionFrame = nullptr;
     QLabel* m_selectionLabel = nullptr;
     QLabel* m_feedback = nullptr;
-    QPushButton* m_abandon = nullptr;
     QAction* m_print = nullptr;
     pim::WindowTimer* m_start = nullptr;
     pim::WindowTimer* m_move = nullptr;

@@ -23,7 +23,6 @@ constexpr int kFirstTop = 3000, kSecondTop = 4500;
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Tuilard"));
     addHeading(QString::fromUtf8(kStepTexts[GameStep]), 2400, 1320, 7200, 900, 24);
 
@@ -105,11 +104,9 @@ void MenuWindow::chooseLevel(int lastCell) {
 }
 
 void MenuWindow::openOptions() {
-    auto* w = new OptionsWindow(this);
     if (!trackingPlayMode())
         showStep(GameStep);
-    w->loadMaximised();
-    hide();
+    pim::MenuWindow::openOptions();
 }
 
 pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
@@ -123,16 +120,10 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     const QStringList headings = {QStringLiteral("TUILARD"), QStringLiteral("OBJECTIFS:"),
                                   QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?"),
                                   QStringLiteral("Tuilard Version 2004 pour Windows")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 
 QStringList MenuWindow::progressionLines() const { return tuilard::progressionLines(); }
-
-// ---------------------------------------------------------------------------------------------
-OptionsWindow::OptionsWindow(MenuWindow* menu) : pim::InPlaceOptionsWindow(pim::SettingsKind::A, menu) {}
 
 }  // namespace tuilard

@@ -2,7 +2,6 @@
 // label that starts a game in tracking mode.
 #pragma once
 
-#include "shell/inplaceoptionswindow.h"
 #include "shell/shell.h"
 
 #include <QPushButton>
@@ -24,8 +23,7 @@ public:
     void chooseGame(int game);       // 1 create, 2 complete
     void chooseKind(int kind);       // 0 drawings, 1 colours
     void chooseLevel(int lastCell);  // 7 easy, 19 difficult: opens the game window
-    // The settings window opens maximised in place of this window, which it hides; the menu comes
-    // back at its first step.
+    // The settings window (the frame's, in place of this window) brings the menu back at its first step.
     void openOptions() override;
 
 protected:
@@ -40,15 +38,6 @@ private:
     bool m_choicesShown = true;
     std::array<std::array<QPushButton*, 2>, 3> m_buttons{};
     std::array<QList<QWidget*>, 3> m_pictures;
-};
-
-// The settings window of this program: maximised, its frame and buttons in the middle of the screen.
-// When it closes, however it is closed, the menu window it hid comes back, unless a game window was
-// opened instead.
-class OptionsWindow : public pim::InPlaceOptionsWindow {
-    Q_OBJECT
-public:
-    explicit OptionsWindow(MenuWindow* menu);
 };
 
 }  // namespace tuilard

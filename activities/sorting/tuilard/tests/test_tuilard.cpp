@@ -5,11 +5,12 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "handoff.h"
 #include "pictures/catalogue.h"
 #include "random.h"
+#include "shell/inplaceoptionswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 using namespace tuilard;
 using pim::test::readBytes;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -288,8 +290,8 @@ TEST(TuilardRules, TheHandOffAndTheSheet) {
                          "\"Tu as droit \xE0  5 erreurs.\",6,0,,\r\n"));
 
     SheetData d;
-    d.name = u("Léa");
-    d.when = QDateTime(QDate(2004, 3, 5), QTime(9, 7, 3));
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(9, 7, 3));
     d.settings = settings(Create, Drawings, 7);
     d.resultWord = u("échoué.");
     d.errorCount = 4;
@@ -311,8 +313,8 @@ TEST(TuilardRules, TheHandOffAndTheSheet) {
     d.settings = settings(Complete, Colours, 19);
     d.errorCount = 1;
     d.rightCount = 0;
-    d.passages = 5;
-    d.successes = 2;
+    d.pupil.passages = 5;
+    d.pupil.successes = 2;
     const QStringList tracked = resultsSheet(d).lines();
     EXPECT_EQ(tracked.mid(6, 12),
               (QStringList{u("Tu dois compléter un jeu de dominos."), QString(), u("Tu joues au niveau: difficile."),
@@ -345,22 +347,14 @@ TEST(TuilardRules, EveryPictureIsDrawnAndTheyDiffer) {
 
 // ---- The windows ----
 
-class TuilardTest : public pim::test::PimTest {
+class TuilardTest : public pim::test::ActivityTest {
 protected:
+    TuilardTest()
+        : ActivityTest({QStringLiteral("tuilard"), [] { return new tuilard::MenuWindow; },
+                        [] { return new tuilard::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("tuilard"));
+        ActivityTest::SetUp();
         choice() = Settings{};
-        pim::app().makeMenuWindow = [] { return new tuilard::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new tuilard::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(int game, int kind, int lastCell) {
@@ -403,8 +397,6 @@ protected:
             EXPECT_EQ(w->rejouerButton()->isVisible(), e == errors) << e;
         }
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 TEST_F(TuilardTest, EverySoundOfTheProgramIsInstalled) {
@@ -452,6 +444,11 @@ TEST_F(TuilardTest, FromTheMenuToAWonGameAndTheReward) {
         EXPECT_FALSE(w->cell(i)->isEnabled());
     }
     EXPECT_FALSE(w->abandonButton()->isVisible());
+    // The program's own abandon button: its caption, name and bold Arial.
+    EXPECT_EQ(w->abandonButton()->text(), u("&Abandon"));
+    EXPECT_EQ(w->abandonButton()->objectName(), u("Abandon"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("Arial"));
+    EXPECT_TRUE(w->abandonButton()->font().bold());
     EXPECT_FALSE(w->feedback()->isVisible());
     EXPECT_FALSE(w->rowPicture(0)->isVisible());
     EXPECT_FALSE(w->printAction()->isEnabled());
@@ -743,7 +740,7 @@ TEST_F(TuilardTest, TheSettingsOpenMaximisedInPlaceOfTheMenu) {
         ASSERT_EQ(menu->step(), tuilard::MenuWindow::KindStep);
         EXPECT_EQ(menu->action(u("Parametres"))->text(), u("&Paramétres du jeu"));
         menu->action(u("Parametres"))->trigger();
-        auto* options = findWindow<tuilard::OptionsWindow>();
+        auto* options = findWindow<pim::InPlaceOptionsWindow>();
         ASSERT_NE(options, nullptr);
         EXPECT_TRUE(options->isMaximized());
         EXPECT_FALSE(menu->isVisible());
