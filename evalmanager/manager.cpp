@@ -160,17 +160,6 @@ std::optional<QString> levelLimitMessage(int index, double level) {
     return QStringLiteral("Niveau mini: %1\nNiveau maxi: %2").arg(p.limits->first).arg(p.limits->second);
 }
 
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const double v = m.captured(1).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
 QString frenchDate(const QDate& date) {
     return QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("dd MMMM yyyy"));
 }

@@ -8,6 +8,8 @@
 #include "printnotice.h"
 #include "platform/services.h"
 
+#include "textnumber.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -50,7 +52,7 @@ int addedPupilLevel(int index, int startingQuantity);
 std::optional<QString> levelLimitMessage(int index, double level);
 
 // A text taken as a number by its leading numeric part ("12abc" is 12; 0 when there is none).
-double leadingNumber(const QString& text);
+using pim::leadingNumber;
 
 // Dates in French whatever the system's language: "05 mars 2004", "05 mars 2004 (9:07)".
 QString frenchDate(const QDate& date);

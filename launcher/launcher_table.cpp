@@ -10,53 +10,56 @@ namespace {
 
 const char* const kManager = "&Gestion des fichiers d'évaluations";
 
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
 // An activity's button: its title and its " *" come from the suite's table of programs.
-ProgramButton B(int index, const char* file, int column, int row, Placement placement = Placement::Grid) {
-    const QString name = QString::fromUtf8(file);
-    const pim::ProgramInfo& info = pim::programInfo(name.chopped(4));
-    return ProgramButton{index, name, info.title, info.tracking(), column, row, placement};
+ProgramButton activity(ProgramButton b) {
+    const pim::ProgramInfo& info = pim::programInfo(b.file.chopped(4));
+    b.title = info.title;
+    b.tracked = info.tracking();
+    return b;
 }
 
 // The evaluation manager's buttons.
-ProgramButton M(int index, Placement placement) {
-    return ProgramButton{index, QStringLiteral("suivelo.exe"), QString::fromUtf8(kManager), false, 0, 0, placement};
+ProgramButton manager(int index, Placement placement) {
+    return {.index = index, .file = S("suivelo.exe"), .title = S(kManager), .placement = placement};
 }
 
 }  // namespace
 
 const std::vector<ProgramButton>& programButtons() {
     static const std::vector<ProgramButton> table = {
-        B(0, "pomiro.exe", 3, 2),
-        B(1, "kopaline.exe", 1, 7),
-        B(2, "vermeline.exe", 1, 4),
-        B(3, "grimpeau.exe", 3, 1),
-        B(4, "tuilard.exe", 1, 5),
-        B(5, "pavelin.exe", 2, 8),
-        B(6, "faldino.exe", 2, 6),
-        B(7, "guettal.exe", 1, 1),
-        B(8, "carabo.exe", 2, 7),
-        B(9, "sillaro.exe", 1, 3),
-        B(10, "gribel.exe", 3, 7),
-        B(11, "pistelle.exe", 1, 2),
-        B(12, "livrano.exe", 2, 1),
-        B(13, "raisona.exe", 2, 5),
-        B(14, "mirolet.exe", 2, 3),
-        B(15, "ouinon.exe", 2, 2),
-        B(16, "retorne.exe", 2, 9),
-        B(17, "tablino.exe", 3, 4),
-        B(18, "sorbane.exe", 3, 8),
-        B(19, "pesolin.exe", 3, 6),
-        B(20, "perlino.exe", 3, 3),
-        B(21, "tavelo.exe", 3, 5),
-        M(22, Placement::Hidden),
-        B(23, "tiravent.exe", 1, 6),
-        B(24, "auribel.exe", 1, 9),
-        B(25, "orbiane.exe", 1, 8),
-        B(26, "tassino.exe", 3, 9),
-        B(27, "eculane.exe", 2, 4),
-        B(28, "mirelune.exe", 3, 10),
-        M(29, Placement::OwnFrame),
-        B(30, "nuancio.exe", 1, 10, Placement::WindowRow),
+        activity({.index = 0, .file = S("pomiro.exe"), .column = 3, .row = 2}),
+        activity({.index = 1, .file = S("kopaline.exe"), .column = 1, .row = 7}),
+        activity({.index = 2, .file = S("vermeline.exe"), .column = 1, .row = 4}),
+        activity({.index = 3, .file = S("grimpeau.exe"), .column = 3, .row = 1}),
+        activity({.index = 4, .file = S("tuilard.exe"), .column = 1, .row = 5}),
+        activity({.index = 5, .file = S("pavelin.exe"), .column = 2, .row = 8}),
+        activity({.index = 6, .file = S("faldino.exe"), .column = 2, .row = 6}),
+        activity({.index = 7, .file = S("guettal.exe"), .column = 1, .row = 1}),
+        activity({.index = 8, .file = S("carabo.exe"), .column = 2, .row = 7}),
+        activity({.index = 9, .file = S("sillaro.exe"), .column = 1, .row = 3}),
+        activity({.index = 10, .file = S("gribel.exe"), .column = 3, .row = 7}),
+        activity({.index = 11, .file = S("pistelle.exe"), .column = 1, .row = 2}),
+        activity({.index = 12, .file = S("livrano.exe"), .column = 2, .row = 1}),
+        activity({.index = 13, .file = S("raisona.exe"), .column = 2, .row = 5}),
+        activity({.index = 14, .file = S("mirolet.exe"), .column = 2, .row = 3}),
+        activity({.index = 15, .file = S("ouinon.exe"), .column = 2, .row = 2}),
+        activity({.index = 16, .file = S("retorne.exe"), .column = 2, .row = 9}),
+        activity({.index = 17, .file = S("tablino.exe"), .column = 3, .row = 4}),
+        activity({.index = 18, .file = S("sorbane.exe"), .column = 3, .row = 8}),
+        activity({.index = 19, .file = S("pesolin.exe"), .column = 3, .row = 6}),
+        activity({.index = 20, .file = S("perlino.exe"), .column = 3, .row = 3}),
+        activity({.index = 21, .file = S("tavelo.exe"), .column = 3, .row = 5}),
+        manager(22, Placement::Hidden),
+        activity({.index = 23, .file = S("tiravent.exe"), .column = 1, .row = 6}),
+        activity({.index = 24, .file = S("auribel.exe"), .column = 1, .row = 9}),
+        activity({.index = 25, .file = S("orbiane.exe"), .column = 1, .row = 8}),
+        activity({.index = 26, .file = S("tassino.exe"), .column = 3, .row = 9}),
+        activity({.index = 27, .file = S("eculane.exe"), .column = 2, .row = 4}),
+        activity({.index = 28, .file = S("mirelune.exe"), .column = 3, .row = 10}),
+        manager(29, Placement::OwnFrame),
+        activity({.index = 30, .file = S("nuancio.exe"), .column = 1, .row = 10, .placement = Placement::WindowRow}),
     };
     return table;
 }

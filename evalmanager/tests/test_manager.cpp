@@ -94,15 +94,6 @@ TEST(ProgramTable, EveryRowAcceptsTheLevelsItGivesItself) {
         }
 }
 
-TEST(Values, LeadingNumericPartOfATextIsItsValue) {
-    const std::pair<const char*, double> cases[] = {
-        {"12", 12}, {"12abc", 12}, {"  7", 7}, {"-3", -3}, {"2.5x", 2.5}, {"abc", 0}, {"", 0}, {".5", 0.5},
-        {"1e2", 100}, {"x12", 0},
-    };
-    for (const auto& [text, value] : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(text)), value) << text;
-}
-
 TEST(Dates, MonthsAreWrittenInFrenchWhateverTheSystemLanguage) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(frenchDate(QDate(2004, 3, 5)), QStringLiteral("05 mars 2004"));

@@ -284,8 +284,9 @@ public:
 }  // namespace
 
 QString pageWideRule(QChar c, const QString& family, double points) {
-    // The text width of an A4 page inside its margins (21 cm less twice 2/3 inch), a little to spare.
-    constexpr double kTextWidthPoints = (210.0 / 25.4 - 4.0 / 3.0) * 72.0 * 0.97;
+    // The text width of an A4 page inside the printer's margins and the sheet's own (2/3 inch a side):
+    // 6.3 inches leaves room for the widest printer margins.
+    constexpr double kTextWidthPoints = 6.3 * 72.0;
     QFont font(substituteFamily(family));
     font.setPointSizeF(points > 0 ? points : 12);
     const QFontMetricsF fm(font);

@@ -7,6 +7,7 @@
 #include "evaluation_files.h"
 #include "handoff.h"
 #include "shell/shell.h"
+#include "textnumber.h"
 #include "tracking.h"
 
 #include <QDir>
@@ -213,3 +214,12 @@ TEST(HandOffPlace, AReadOnlyInstallationFolderSendsPimIniToTheUsersPimeloFolder)
 }
 
 }  // namespace
+
+TEST(TypedNumbers, ATextIsReadByTheNumberItBeginsWith) {
+    const std::pair<const char*, double> cases[] = {
+        {"12", 12}, {"12abc", 12}, {"  7", 7}, {"\t4", 4}, {" 3.5 ", 3.5}, {"7 ans", 7}, {"-3", -3}, {"2.5x", 2.5},
+        {"abc", 0}, {"", 0}, {".5", 0.5}, {"1e2", 100}, {"x12", 0}, {"1e999", 0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(pim::leadingNumber(QString::fromLatin1(text)), value) << text;
+}

@@ -1,7 +1,10 @@
 // The shell windows: menu bar, settings window, tracking question, presentation, ear and end of game.
+#include "activitytest.h"
 #include "doubles.h"
 #include "printnotice.h"
 #include "shell/shell.h"
+#include "shell/inplaceoptionswindow.h"
+#include "handoff.h"
 #include "inputgate.h"
 #include "units.h"
 
@@ -10,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QTest>
 
@@ -437,4 +442,172 @@ TEST_F(ShellTest, TheFrameStopsAGamesTimersPlaysItsInstructionAndMakesItsAbandon
     EXPECT_FALSE(g->turn->isActive());
     EXPECT_TRUE(g->minson()->isActive());
     g->unload();
+}
+
+namespace {
+// A game whose level comes from the tracked pupil's record.
+class ProposalGame : public GameWindow {
+public:
+    void startGame() override {}
+    void applyLevelProposal(const EvalRecord& rec) override { proposals << rec.name; level = rec.level + 1; }
+    QStringList proposals;
+    double level = 0;
+};
+}  // namespace
+
+TEST_F(ShellTest, ThePupilsNameIsAskedWithinTheRowsLimitAndTheTrackedRecordProposesTheLevel) {
+    ProposalGame g;
+    // Printer only: any name up to the limit, no record, no proposal.
+    app().printerOption = 6;
+    dialogs.expectInput(QString(app().program.nameLimit + 1, QLatin1Char('a')));
+    dialogs.expectMessage();
+    dialogs.expectInput(QStringLiteral("Zoé"));
+    EXPECT_TRUE(g.askPupil());
+    EXPECT_EQ(app().pupilName, QStringLiteral("Zoé"));
+    EXPECT_TRUE(g.proposals.isEmpty());
+    // Tracking: the found pupil's record proposes the level, once.
+    app().trackingOption = 1;
+    app().pupils.records = {EvalRecord{QStringLiteral("Lou"), 1}, EvalRecord{QStringLiteral("Léa"), 3}};
+    app().pupils.lastPupil = 1;
+    dialogs.expectInput(QStringLiteral("Léa"));
+    EXPECT_TRUE(g.askPupil());
+    EXPECT_EQ(g.proposals, QStringList{QStringLiteral("Léa")});
+    EXPECT_EQ(g.level, 4);
+    // An empty name abandons: no proposal.
+    dialogs.expectInput(QString());
+    EXPECT_FALSE(g.askPupil());
+    EXPECT_EQ(g.proposals.size(), 1);
+    // A program's own, shorter limit.
+    FirstNameQuestion q;
+    q.maxLength = 15;
+    app().trackingOption = 0;
+    dialogs.expectInput(QString(16, QLatin1Char('b')));
+    dialogs.expectMessage();
+    dialogs.expectInput(QString(15, QLatin1Char('b')));
+    EXPECT_TRUE(g.askPupil(q));
+    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("Un prénom a au plus 15 lettres : écris-le plus court."));
+}
+
+TEST_F(ShellTest, TheSheetsPupilBlockCarriesTheTrackedFiguresOnly) {
+    app().pupilName = QStringLiteral("Noé");
+    SheetPupil untracked = SheetPupil::current();
+    EXPECT_EQ(untracked.name, QStringLiteral("Noé"));
+    EXPECT_FALSE(untracked.passages.has_value());
+    EXPECT_EQ(untracked.date(QStringLiteral("dd/MM/yyyy")), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    app().trackingOption = 1;
+    app().pupils.records = {EvalRecord{QStringLiteral("Noé"), 2, 8, 5, 3}};
+    app().pupils.pupilFound = true;
+    app().pupils.pupilIndex = 0;
+    const SheetPupil tracked = SheetPupil::current();
+    EXPECT_EQ(tracked.passages, 5);
+    EXPECT_EQ(tracked.successes, 3);
+
+    PrintDocument without, with;
+    ResultsSheet(without).tracking(untracked);
+    ResultsSheet(with).tracking(tracked);
+    EXPECT_TRUE(without.lines().isEmpty());
+    EXPECT_EQ(with.lines(), (QStringList{QStringLiteral("Nombre de passages à ce jeu : 5"),
+                                         QStringLiteral("Nombre de réussites à ce jeu: 3")}));
+    SheetPupil fixed;
+    fixed.when = QDateTime(QDate(2004, 3, 5), QTime(9, 7, 2));
+    EXPECT_EQ(fixed.date(), QStringLiteral("05 03 2004"));
+    EXPECT_EQ(fixed.time(), QStringLiteral("09:07:02"));
+}
+
+TEST_F(ShellTest, RulesHeadingsAreBlueAndTheItemsCanStandUnderOneMenu) {
+    const QList<TextLine> lines = headedLines({QStringLiteral("OBJECTIFS:"), QStringLiteral("Trier.")},
+                                              {QStringLiteral("OBJECTIFS:")});
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].color, QColor(0, 0, 160));
+    EXPECT_TRUE(lines[0].bold);
+    EXPECT_EQ(lines[0].points, 12.0);
+    EXPECT_EQ(lines[1].color, QColor(Qt::black));
+    EXPECT_FALSE(lines[1].bold);
+    EXPECT_EQ(lines[1].points, 10.0);
+
+    RulesContent c;
+    c.lines = lines;
+    c.groupMenu = QStringLiteral("&Menu");
+    c.printEnabled = false;
+    auto* w = new RulesWindow(c);
+    const QList<QAction*> bar = w->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&Menu"));
+    const QList<QAction*> items = bar[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->objectName(), QStringLiteral("Imprimer"));
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_EQ(items[1]->objectName(), QStringLiteral("Retour"));
+    delete w;
+}
+
+TEST_F(ShellTest, TheSettingsWindowOfTheRowReplacesTheMenuUntilItCloses) {
+    initProgram(QStringLiteral("tuilard"));
+    ASSERT_TRUE(app().program.settingsReplaceMenu);
+    auto* m = new TestMenu;
+    m->load();
+    m->openOptions();
+    auto* options = test::findWindow<InPlaceOptionsWindow>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(options->isMaximized());
+    EXPECT_TRUE(m->isHidden());
+    options->close();
+    EXPECT_TRUE(m->isVisible()) << "closing the settings never leaves the program without a window";
+
+    initProgram(QStringLiteral("gribel"));
+    auto* other = new TestMenu;
+    other->load();
+    other->openOptions();
+    EXPECT_EQ(test::findWindow<InPlaceOptionsWindow>(), nullptr);
+    EXPECT_TRUE(other->isVisible());
+}
+
+TEST_F(ShellTest, TheRowGivesTheEarTimerItsNameAndInterval) {
+    struct Case { const char* key; const char* name; int ms; };
+    for (const Case& c : {Case{"tassino", "minson", 4000}, Case{"eculane", "Minuterie6", 4000},
+                          Case{"sillaro", "MINSON", 2000}}) {
+        initProgram(QString::fromLatin1(c.key));
+        TestGame g;
+        EXPECT_EQ(g.minson()->objectName(), QString::fromLatin1(c.name)) << c.key;
+        EXPECT_EQ(g.minson()->interval(), c.ms) << c.key;
+    }
+}
+
+TEST_F(ShellTest, TheTrackingQuestionAndThePresentationCarryAProgramsOwnWords) {
+    class TitledMenu : public TestMenu {
+        QString trackingQuestionTitle() const override { return QStringLiteral("Vous êtes en mode évaluation automatique"); }
+    };
+    app().trackingOption = 1;
+    dialogs.expect([](const test::ShownBox& b) {
+        EXPECT_EQ(b.title, QStringLiteral("Vous êtes en mode évaluation automatique"));
+        return QStringLiteral("Yes");
+    });
+    auto* m = new TitledMenu;
+    m->load();
+
+    PresentationWindow::Texts texts;
+    texts.warning = QStringLiteral("Avertissement : Définition d'écran minimale 800 X 600");
+    PresentationWindow warned(texts), plain;
+    auto* label = warned.findChild<QLabel*>(QStringLiteral("Avertissement"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), texts.warning);
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("Avertissement")), nullptr);
+}
+
+TEST(PrintedRules, APageWideRuleFitsThePrintedLineWhereSixtyHashesDoNot) {
+    QPdfWriter writer(QDir::temp().filePath(QStringLiteral("rule-measure.pdf")));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(1200);
+    const int margin = writer.logicalDpiX() * 2 / 3;
+    const double width = writer.width() - 2 * margin;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(12);
+    const QFontMetricsF fm(font, &writer);
+    const QString rule = pageWideRule(QLatin1Char('#'), QStringLiteral("MS Sans Serif"), 12);
+    EXPECT_LE(fm.horizontalAdvance(rule), width);
+    EXPECT_GT(fm.horizontalAdvance(rule + rule.left(3)), width * 0.98) << "the rule nearly fills the line";
+    EXPECT_GT(fm.horizontalAdvance(QString(60, QLatin1Char('#'))), width) << "the old banner wrapped";
+    QFile::remove(QDir::temp().filePath(QStringLiteral("rule-measure.pdf")));
 }

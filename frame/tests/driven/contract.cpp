@@ -30,8 +30,8 @@ class Contract : public pim::test::PimTest {
 protected:
     void SetUp() override {
         PimTest::SetUp();
-        if (!pim::driven::isActivity())
-            GTEST_SKIP() << pimDrivenKey << " is not an activity";
+        // The driven main runs the contract for the activities only.
+        ASSERT_TRUE(pim::driven::isActivity()) << pimDrivenKey << " is not an activity";
         const QString dir = pim::app().installDir;
         pim::app() = pim::driven::startState();
         pim::app().installDir = dir;
@@ -167,10 +167,13 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
 }
 
 TEST_F(Contract, TheSettingsWindowIsOfTheProgramsKind) {
-    if (program().settings == pim::SettingsKind::None)
-        GTEST_SKIP() << "no settings window";
     pim::MenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
+    if (program().settings == pim::SettingsKind::None) {
+        // A program without a settings window has no item for it.
+        EXPECT_EQ(menu->action(QStringLiteral("Parametres")), nullptr);
+        return;
+    }
     menu->action(QStringLiteral("Parametres"))->trigger();
     auto* options = shown<pim::OptionsWindow>();
     ASSERT_NE(options, nullptr);

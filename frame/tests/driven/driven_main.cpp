@@ -31,9 +31,15 @@ void startWhenTheProgramRuns() {
             return;
         }
         pim::driven::startState() = pim::app();
-        // The shell's contract is the activities'; the other programs take the random input only.
-        if (!pim::driven::isActivity() && GTEST_FLAG_GET(filter) == "*")
-            GTEST_FLAG_SET(filter, "Monkey.*");
+        // The shell's contract is the activities'; the other programs take the random input only, whatever
+        // filter was given.
+        if (!pim::driven::isActivity()) {
+            const std::string given = GTEST_FLAG_GET(filter);
+            const std::string positive = given.substr(0, given.find('-'));
+            const std::string negative = given.find('-') == std::string::npos ? std::string() : given.substr(given.find('-') + 1);
+            GTEST_FLAG_SET(filter, (positive == "*" ? std::string("Monkey.*") : positive) + "-Contract.*" +
+                                       (negative.empty() ? std::string() : ":" + negative));
+        }
         QCoreApplication::exit(RUN_ALL_TESTS());
     });
 }
