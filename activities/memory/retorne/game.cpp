@@ -144,10 +144,6 @@ QString bankPicture(int index) {
 QString backPicture() { return QStringLiteral("retorne:dos"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     // Arrows: eight directions, then a double arrow, all of one colour: only the orientation differs.
     for (int k = 0; k < kSetSize; ++k) {
         const bool twoHeads = k == kSetSize - 1;
@@ -343,15 +339,14 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Retorne"));
     pim::ResultsSheet sheet(doc);
     const QString word = setWord(d.set);
-    sheet.header(d.name, d.date.isValid() ? d.date : QDate::currentDate())
+    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
         .blank()
         .line(QStringLiteral("Lecture: Retorne des ") + word)
         .blank(2)
         .line(QStringLiteral("Tu dois retrouver les paires de ") + word + QStringLiteral(" identiques."))
         .row({QStringLiteral("Tu joues avec"), num(d.cards), QStringLiteral("cartes.")})
         .row({QStringLiteral("Tu disposes de"), num(d.tries), QStringLiteral("essais pour réussir")});
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     sheet.blank(2).line(d.closing);
     return doc;
 }

@@ -150,13 +150,11 @@ QString counterText(int triesMade, int triesAllowed);
 pim::HandOff handOff(int set, int cards, int tries);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     int set = Drawings;
     int cards = 8;
     int tries = 16;
     QString closing;
-    std::optional<double> passages, successes;   // with tracking
 };
 // The results sheet of a game played to its end and lost.
 pim::PrintDocument resultsSheet(const SheetData& d);

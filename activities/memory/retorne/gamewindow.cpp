@@ -15,7 +15,6 @@ int placeTop(int i) { return kGridTop + kPitch * (i / kColumns); }
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Retrouve les paires d'images identiques"));
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
@@ -91,18 +90,10 @@ void GameWindow::startGame() {
     // The counter comes back with the deal: a game abandoned at its name shows none.
     m_counter->hide();
     m_game.configure(choice().set, choice().cards, choice().tries);
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_game.abandon();
         endGame();
         return;
-    }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        const Level l = levelFor(rec->successes);
-        m_level = l.level;
-        choice().set = l.set;
-        choice().cards = l.cards;
-        choice().tries = l.tries;
-        m_game.configure(l.set, l.cards, l.tries);
     }
     m_game.start();
     for (int i = 0; i < m_game.cards(); ++i) {
@@ -115,6 +106,15 @@ void GameWindow::startGame() {
     updateCounter();
     m_counter->show();
     m_abandon->setEnabled(true);
+}
+
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    const Level l = levelFor(rec.successes);
+    m_level = l.level;
+    choice().set = l.set;
+    choice().cards = l.cards;
+    choice().tries = l.tries;
+    m_game.configure(l.set, l.cards, l.tries);
 }
 
 void GameWindow::hideCards() {
@@ -213,24 +213,14 @@ void GameWindow::endGame() {
     result.handoff = handOff(set, cards, tries);
     result.sheet = [set, cards, tries, closing] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.set = set;
         d.cards = cards;
         d.tries = tries;
         d.closing = closing;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_atten->stop();
-    m_m1->stop();
 }
 
 }  // namespace retorne

@@ -40,12 +40,13 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // The level of the pupil's successes: its set, cards and tries.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void judgeTry();
     void turnBack();
     void endGame();
-    void stopGameTimers();
     void hideCards();
     void setBacksEnabled(bool enabled);
     void updateCounter();

@@ -3,8 +3,6 @@
 #include "game.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace retorne {
 
 namespace {
@@ -21,7 +19,6 @@ constexpr int kSets[3] = {Drawings, Arrows, Shapes};
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Retorne"));
     pim::ClickLabel* label = addHeading(kSetHeading, 3000, 1200, 6000, 720, 18);
     label->setObjectName(QStringLiteral("Etiquette1"));
@@ -49,10 +46,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(counts[i], client());
         b->setObjectName(QStringLiteral("Commande2(%1)").arg(i));
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(12);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
         pim::place(b, 4200, 2760 + 1320 * i, 3600, 720);
         connect(b, &QPushButton::clicked, this, [this, i] { chooseCards(i); });
         m_cardButtons[size_t(i)] = b;
@@ -97,11 +91,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     c.printCaption = QStringLiteral("&Imprimer la règle du jeu");
     c.closeAfterPrint = true;
     c.background = Qt::white;
-    const QStringList headings = rulesHeadings();
-    for (const QString& t : mode == pim::RulesMode::Rules ? rulesLines() : aboutLines()) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(), rulesHeadings());
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "handoff.h"
@@ -18,6 +19,7 @@
 #include <set>
 
 using namespace retorne;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::u;
 
@@ -205,14 +207,14 @@ TEST(RetorneAfterGame, TheHandOffAndTheSheetSayTheSetTheCardsAndTheTries) {
     EXPECT_EQ(counterText(3, 16), u(" 3 / 16"));
 
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(10, 30));
     d.set = Shapes;
     d.cards = 8;
     d.tries = 16;
     d.closing = u("Tu n'as pas réussi! Essaie de trouver une stratégie");
-    d.passages = 4;
-    d.successes = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QStringList expected = {
         QString(), u("Léa").leftJustified(28) + u("05 03 2004"), QString(), u("Lecture: Retorne des formes"),
@@ -226,22 +228,14 @@ TEST(RetorneAfterGame, TheHandOffAndTheSheetSayTheSetTheCardsAndTheTries) {
 
 // ---- The windows ----
 
-class RetorneTest : public pim::test::PimTest {
+class RetorneTest : public pim::test::ActivityTest {
 protected:
+    RetorneTest()
+        : ActivityTest({QStringLiteral("retorne"), [] { return new retorne::MenuWindow; },
+                        [] { return new retorne::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("retorne"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new retorne::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new retorne::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     // A try through the windows: two backs clicked, the look, and the turning back of a wrong pair.
@@ -261,8 +255,6 @@ protected:
         while (w->game().playing())
             playTry(w, missPair(w->game()));
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 TEST_F(RetorneTest, EverySoundTheGameCanPlayIsInstalled) {
