@@ -178,10 +178,6 @@ void paintCards(QPainter& p, const QRectF& r, int n) {
 }  // namespace
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int c = 0; c < kColours; ++c) {
         const QColor colour = colourValue(c);
         pim::registerPicture(pencilPicture(c), [colour](QPainter& p, const QRectF& r) { paintPencil(p, r, colour); });
@@ -292,10 +288,8 @@ void Game::abandon() {
 
 // ---- After a game ----
 
-SheetData sheetData(const Game& game, const QString& name, const QDate& date) {
+SheetData sheetData(const Game& game) {
     SheetData d;
-    d.name = name;
-    d.date = date;
     d.order = game.order();
     d.triesUsed = game.triesUsed();
     d.won = game.won();
@@ -309,7 +303,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     // The result of a try in a column of its own, right of the longest "21- blanc sur la carte N°  6".
     pim::ResultsSheet sheet(doc, {1, 32, 29});
     const int cards = validCardCount(d.order.cards);
-    sheet.header(d.name, d.date.isValid() ? d.date : QDate::currentDate())
+    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
         .blank()
         .line(QStringLiteral("Mathématiques: Raisona"))
         .blank()
@@ -321,8 +315,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
         .line(QStringLiteral("choisi par l'ordinateur."))
         .line(QStringLiteral("Tu joues avec %1 couleurs.").arg(cards))
         .line(QStringLiteral("Tu disposes de %1 essais.").arg(triesAllowed(cards)));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     QString order = QStringLiteral("Ordre des cartes à trouver: ");
     for (int c = 0; c < cards; ++c)
         order += colourName(d.order.expectedColour(c)) + QLatin1Char('/');

@@ -3,6 +3,7 @@
 // successes, and the results sheet. No widget here: the game window shows what this module decides.
 #pragma once
 
+#include "handoff.h"
 #include "platform/services.h"
 
 #include <QColor>
@@ -148,15 +149,14 @@ private:
 // ---- After a game ----
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     HiddenOrder order;
     int triesUsed = 0;
     bool won = false;
-    std::vector<Try> tries;                      // the tries made, in order
-    std::optional<double> passages, successes;   // with tracking
+    std::vector<Try> tries;   // the tries made, in order
 };
-SheetData sheetData(const Game& game, const QString& name, const QDate& date);
+// The game's part of the sheet; the pupil block is filled by the caller.
+SheetData sheetData(const Game& game);
 // The results sheet of a game played to its end.
 pim::PrintDocument resultsSheet(const SheetData& d);
 

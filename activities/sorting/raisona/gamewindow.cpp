@@ -20,7 +20,6 @@ int cardLeft(int i) { return kCardLeft + kCardPitch * i; }
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Retrouve l'ordre dans lequel l'ordinateur a rangé les couleurs"));
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
@@ -79,18 +78,8 @@ GameWindow::GameWindow() {
     m_feedback->setAlignment(Qt::AlignCenter);
     pim::place(m_feedback, 3600, 6720, 4800, 720);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    {
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(12);
-        f.setBold(true);
-        m_abandon->setFont(f);
-    }
-    pim::place(m_abandon, 9720, 360, 1920, 600);
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
-
-    m_abandon->hide();   // shown while a game is played
+    // Shown while a game is played.
+    createAbandonButton(QRect(9720, 360, 1920, 600))->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
 
     // "&Rejouer" in its yellow frame and "&Menu" side by side, top left, clear of the squares.
     createEndButtons(QRect(480, 360, 1800, 600), QRect(2640, 360, 1800, 600));
@@ -132,16 +121,14 @@ void GameWindow::startGame() {
     m_feedback->setText(QStringLiteral("?"));
     showHead(Neutral);
     setEndButtonsVisible(false);
-    m_abandon->hide();
+    abandonButton()->hide();
 
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         // An empty first name abandons the game before anything is drawn.
         m_game.abandon();
         endGame();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        choice().cardCount = proposedCardCount(rec->successes);
     const int n = validCardCount(choice().cardCount);
     choice().cardCount = n;
 
@@ -161,7 +148,11 @@ void GameWindow::startGame() {
     }
     setCardsEnabled(false);
     setPencilsEnabled(true);
-    m_abandon->show();
+    abandonButton()->show();
+}
+
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    choice().cardCount = proposedCardCount(rec.successes);
 }
 
 void GameWindow::pencilClicked(int p) {
@@ -248,7 +239,7 @@ void GameWindow::endGame() {
             m_squares[size_t(i)]->show();
     setCardsEnabled(false);
     setPencilsEnabled(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_drawn && m_game.won())
         showHead(Happy);
     setEndButtonsVisible(true);
@@ -260,22 +251,13 @@ void GameWindow::endGame() {
     result.won = m_game.won();
     result.score = m_game.rightCount();
     result.level = m_game.cards();
-    const SheetData data = sheetData(m_game, pim::app().pupilName, QDate::currentDate());
-    result.sheet = [data] {
+    result.sheet = [data = sheetData(m_game)] {
         // Built after the record update, so that the sheet shows the new passages and successes.
         SheetData d = data;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
+        d.pupil = pim::SheetPupil::current();
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_check->stop();
-    m_rocketTimer->stop();
 }
 
 void GameWindow::showHead(Head h) {

@@ -25,6 +25,7 @@ public:
     void cardClicked(int c);
     // "&Abandonner".
     void abandon();
+    void abandonClicked() override { abandon(); }
 
     const Game& game() const { return m_game; }
     pim::PictureBox* card(int c) const { return m_cards[size_t(c)]; }
@@ -35,7 +36,6 @@ public:
     pim::PictureBox* rocket() const { return m_rocket; }
     int rocketTop() const { return m_rocketState.top(); }
     QLabel* feedback() const { return m_feedback; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* checkTimer() const { return m_check; }
     pim::WindowTimer* rocketTimer() const { return m_rocketTimer; }
 
@@ -44,12 +44,13 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // A tracked pupil plays with the number of cards their successes reach.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void checkTick();
     void rocketTick();
     void endGame();
-    void stopGameTimers();
     void showHead(Head h);
     void setPencilsEnabled(bool enabled);
     void setCardsEnabled(bool enabled);
@@ -66,7 +67,6 @@ private:
     std::array<pim::PictureBox*, 2> m_heads{};
     pim::PictureBox* m_rocket = nullptr;
     QLabel* m_feedback = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_check = nullptr;
     pim::WindowTimer* m_rocketTimer = nullptr;
 };

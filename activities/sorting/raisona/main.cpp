@@ -7,7 +7,6 @@ int main(int, char** argv) {
     pim::PresentationWindow::Texts texts;
     texts.version = raisona::versionText();
     texts.picture = raisona::rocketPicture();
-    raisona::registerPictures();
     return pim::runActivity(argv[0], QStringLiteral("raisona"), [] {
         raisona::registerPictures();
         pim::app().makeMenuWindow = [] { return new raisona::MenuWindow; };

@@ -18,7 +18,6 @@ pim::MenuBarOptions menuBarOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Raisona"), pim::bgr(0x00FF8080));
     m_label = addHeading(QStringLiteral("Choisir le nombre de cartes:"), 2400, 1200, 7200, 720, 16.5);
     pim::styleLabel(m_label, Qt::black, pim::bgr(0x0080FFFF), QStringLiteral("Arial"), 16.5, true);
@@ -44,14 +43,11 @@ void MenuWindow::chooseCards(int cards) {
     openGameWindow(m_buttons[size_t(n - kMinCards)]);
 }
 
-void MenuWindow::openOptions() {
-    auto* w = new OptionsWindow(this);
-    w->loadMaximised();
+void MenuWindow::settingsShown(pim::OptionsWindow* w) {
     // Both boxes open unticked whatever the options are: an option changes only when its box is clicked.
     w->printerBox()->setChecked(false);
     if (w->trackingBox())
         w->trackingBox()->setChecked(false);
-    hide();
 }
 
 pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
@@ -66,16 +62,10 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
                                   QStringLiteral("Comment faire?"),
                                   QStringLiteral("Raisona Version 2004 - 32bits pour Windows")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 
 QStringList MenuWindow::progressionLines() const { return raisona::progressionLines(); }
-
-// ---------------------------------------------------------------------------------------------
-OptionsWindow::OptionsWindow(MenuWindow* menu) : pim::InPlaceOptionsWindow(pim::SettingsKind::A, menu) {}
 
 }  // namespace raisona

@@ -1,7 +1,6 @@
 // Raisona's menu window: the four numbers of cards, and the label that starts a game in tracking mode.
 #pragma once
 
-#include "shell/inplaceoptionswindow.h"
 #include "shell/shell.h"
 
 #include <QPushButton>
@@ -18,24 +17,15 @@ public:
     pim::ClickLabel* label() const { return m_label; }
     // A button: stores the number of cards and opens the game window.
     void chooseCards(int cards);
-    // The settings window opens maximised over this window, which it hides, with both boxes unticked.
-    void openOptions() override;
-
 protected:
+    // The settings window (the frame's, in place of this window) opens with both boxes unticked.
+    void settingsShown(pim::OptionsWindow* w) override;
     pim::RulesContent rulesContent(pim::RulesMode mode) const override;
     QStringList progressionLines() const override;
 
 private:
     pim::ClickLabel* m_label;
     std::array<QPushButton*, 4> m_buttons{};
-};
-
-// The settings window of this program: when it closes, however it is closed, the menu window it hid
-// comes back, unless a game window was opened instead.
-class OptionsWindow : public pim::InPlaceOptionsWindow {
-    Q_OBJECT
-public:
-    explicit OptionsWindow(MenuWindow* menu);
 };
 
 }  // namespace raisona

@@ -5,11 +5,12 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "ecran.h"
 #include "evaluation_files.h"
 #include "pictures/catalogue.h"
 #include "random.h"
+#include "shell/inplaceoptionswindow.h"
 #include "units.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 using namespace raisona;
 using pim::test::ShownBox;
 using pim::test::readBytes;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -63,23 +65,14 @@ QString sheetRow(int i, const char* colour, int card, const char* result) {
     return text.leftJustified(31, QLatin1Char(' ')) + u(result);
 }
 
-class RaisonaTest : public pim::test::PimTest {
+class RaisonaTest : public pim::test::ActivityTest {
 protected:
+    RaisonaTest()
+        : ActivityTest({QStringLiteral("raisona"), [] { return new raisona::MenuWindow; },
+                        [] { return new raisona::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("raisona"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        registerPictures();
-        pim::app().makeMenuWindow = [] { return new raisona::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new raisona::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(int cards) {
@@ -110,8 +103,6 @@ protected:
         }
         EXPECT_EQ(ticks, 53);   // from 5640 up to -720, 120 a tick
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -263,9 +254,11 @@ TEST(RaisonaRules, TheSheetOfAWonAndOfALostGame) {
     play(1, 1);
     play(2, 2);
     ASSERT_TRUE(g.won());
-    SheetData d = sheetData(g, u("Léa"), QDate(2004, 3, 5));
-    d.passages = 6;
-    d.successes = 4;
+    SheetData d = sheetData(g);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(16, 30));
+    d.pupil.passages = 6;
+    d.pupil.successes = 4;
     const QString hyphens(50, QLatin1Char('-'));
     QStringList expected = {QString(),
                             u("Léa").leftJustified(28, QLatin1Char(' ')) + u("05 03 2004"),
@@ -305,8 +298,8 @@ TEST(RaisonaRules, TheSheetOfAWonAndOfALostGame) {
 
     // Lost, without tracking: no pupil lines, and the regret instead of the bar.
     d.won = false;
-    d.passages.reset();
-    d.successes.reset();
+    d.pupil.passages.reset();
+    d.pupil.successes.reset();
     expected.removeAt(13);
     expected.removeAt(13);
     expected = expected.mid(0, expected.size() - 4);
@@ -367,6 +360,8 @@ TEST_F(RaisonaTest, TheWindowShowsTheCardsPencilsAndLeadsOfTheGame) {
     EXPECT_TRUE(w->head(GameWindow::Neutral)->isVisible());
     EXPECT_TRUE(w->abandonButton()->isVisible());
     EXPECT_EQ(w->abandonButton()->text(), u("&Abandonner"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("Arial"));
+    EXPECT_TRUE(w->abandonButton()->font().bold());
     EXPECT_FALSE(w->rejouerButton()->isVisible());
     EXPECT_FALSE(w->menuButton()->isVisible());
     EXPECT_TRUE(w->rocket()->isVisible());
@@ -735,7 +730,7 @@ TEST_F(RaisonaTest, TheSettingsOpenUntickedOverTheHiddenMenu) {
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->action(u("Parametres"))->text(), u("&Paramètres de jeu"));
         menu->action(u("Parametres"))->trigger();
-        auto* options = findWindow<raisona::OptionsWindow>();
+        auto* options = findWindow<pim::InPlaceOptionsWindow>();
         ASSERT_NE(options, nullptr);
         EXPECT_FALSE(menu->isVisible());
         EXPECT_TRUE(options->isMaximized());
@@ -772,7 +767,7 @@ TEST_F(RaisonaTest, TheSettingsOpenUntickedOverTheHiddenMenu) {
     QPointer<raisona::MenuWindow> menu = findWindow<raisona::MenuWindow>();
     ASSERT_NE(menu, nullptr);
     menu->action(u("Parametres"))->trigger();
-    auto* options = findWindow<raisona::OptionsWindow>();
+    auto* options = findWindow<pim::InPlaceOptionsWindow>();
     ASSERT_NE(options, nullptr);
     auto* frame = options->client()->findChild<QWidget*>(u("Frame1"));
     ASSERT_NE(frame, nullptr);
