@@ -315,14 +315,13 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     // The name and the date each on a line of its own.
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
     sheet.blank()
-        .line(d.name)
-        .line(pim::ResultsSheet::dateText(d.date.isValid() ? d.date : QDate::currentDate()))
+        .line(d.pupil.name)
+        .line(d.pupil.date())
         .blank()
         .line(QStringLiteral("Structuration dans l'espace"))
         .line(gameName(game))
         .blank(2);
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     sheet.line(kindWord(game) + QStringLiteral(" à reproduire: "));
     const int unit = game == Sequence ? kBoxes : unitSize(d.settings.lengthCode);
     for (int i = 0; i < unit; ++i)
@@ -408,7 +407,8 @@ QStringList aboutLines() {
 pim::PrintDocument rulesDocument() {
     pim::PrintDocument doc(QStringLiteral("Kopaline - règle du jeu"));
     doc.setFont(QStringLiteral("MS Sans Serif"), 12);
-    const QString hashes(60, QLatin1Char('#'));
+    // The banner spans the page at the size it is printed in, never wrapping.
+    const QString hashes = pim::pageWideRule(QLatin1Char('#'), QStringLiteral("MS Sans Serif"), 12);
     doc.line(hashes);
     doc.line(QStringLiteral("KOPALINE Version 2004 32bits"));
     doc.line(QStringLiteral("Pimelo — logiciels éducatifs pour l'école maternelle et le début de l'école élémentaire"));

@@ -157,13 +157,11 @@ private:
 pim::HandOff handOff(const Settings& s);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     Settings settings;
     Row model{};
     int rights = 0;
     int errors = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 pim::PrintDocument resultsSheet(const SheetData& d);
 

@@ -3,7 +3,6 @@
 #include "pictures/catalogue.h"
 #include "units.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace kopaline {
@@ -50,10 +49,6 @@ void paintShape(QPainter& p, const QRectF& area, int shape, const QColor& fill) 
 }  // namespace
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int c = 0; c < kColours; ++c)
         pim::registerPicture(QStringLiteral("kopaline:couleur%1").arg(c), [c](QPainter& p, const QRectF& r) {
             // A pot of paint seen from above: a thick black rim so that white and yellow stand out.
@@ -73,7 +68,6 @@ void registerPictures() {
 }
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Kopaline"));
     resize(pim::px(12000), pim::px(9000));
     setClientBackground(kGround);
@@ -140,10 +134,7 @@ GameWindow::GameWindow() {
     m_trial->hide();
     m_ok = new QPushButton(QStringLiteral("ok"), c);
     m_ok->setObjectName(QStringLiteral("ok"));
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSizeF(20);
-    big.setBold(true);
-    m_ok->setFont(big);
+    m_ok->setFont(pim::boldFont(QStringLiteral("Arial"), 20));
     pim::place(m_ok, 10140, 5340, 1320, 900);
     m_ok->hide();
     connect(m_ok, &QPushButton::clicked, this, &GameWindow::okClicked);
@@ -160,15 +151,8 @@ GameWindow::GameWindow() {
 
     createEar(10440, 6600, 960, 960);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(11);
-    f.setBold(true);
-    m_abandon->setFont(f);
-    pim::place(m_abandon, 8640, 7740, 1920, 600);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    // Its caption a point smaller than the frame's, to sit whole in its narrow button.
+    createAbandonButton(QRect(8640, 7740, 1920, 600))->setFont(pim::boldFont(QStringLiteral("DejaVu Sans"), 11));
 
     createEndButtons(QRect(3000, 7080, 1920, 600), QRect(5400, 7080, 1920, 600), true);
 
@@ -232,16 +216,14 @@ void GameWindow::startGame() {
     setChoicesVisible(false);
     m_trial->hide();
     m_ok->hide();
-    m_abandon->hide();
+    abandonButton()->hide();
 
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_game.start(settings());
         m_game.abandon();
         endGame();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        settings() = levelSettings(rec->successes);
     m_game.start(settings());
 
     const Settings& s = m_game.gameSettings();
@@ -280,6 +262,8 @@ void GameWindow::startGame() {
     m_minuterie2->start();
 }
 
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) { settings() = levelSettings(rec.successes); }
+
 void GameWindow::openAnswers() {
     m_minuterie2->stop();
     if (!m_game.openAnswers())
@@ -288,7 +272,7 @@ void GameWindow::openAnswers() {
     showTrial(false);
     m_ok->show();
     m_ok->setEnabled(false);
-    m_abandon->show();
+    abandonButton()->show();
     m_label->setText(QStringLiteral("?"));
     setChoicesEnabled(true);
 }
@@ -355,7 +339,7 @@ void GameWindow::retryBox() {
         endGame();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     if (m_game.over())
         return;
     // A wrong answer waiting to be taken back goes now: it never stays in the row under "Abandon".
@@ -367,7 +351,7 @@ void GameWindow::abandon() {
 
 void GameWindow::endGame() {
     stopGameTimers();
-    m_abandon->hide();
+    abandonButton()->hide();
     m_pictures[0]->hide();
     m_pictures[1]->hide();
     m_label->setText(m_game.abandoned() ? QStringLiteral("Abandon") : QStringLiteral("Fin de la partie"));
@@ -390,25 +374,14 @@ void GameWindow::endGame() {
     result.handoff = handOff(s);
     result.sheet = [s, model, rights, errors] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.settings = s;
         d.model = model;
         d.rights = rights;
         d.errors = errors;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_minuterie1->stop();
-    m_minuterie2->stop();
-    m_minuterie3->stop();
 }
 
 }  // namespace kopaline

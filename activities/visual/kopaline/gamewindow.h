@@ -25,7 +25,7 @@ public:
     void colourClicked(int colour);
     void shapeClicked(int shape);
     void okClicked();
-    void abandon();
+    void abandonClicked() override;
 
     const Game& game() const { return m_game; }
     pim::ShapeWidget* modelBox(int i) const { return m_model[size_t(i)]; }
@@ -36,7 +36,6 @@ public:
     pim::PictureBox* shapeChoice(int i) const { return m_shapes[size_t(i)]; }
     pim::ShapeWidget* trial() const { return m_trial; }
     QPushButton* okButton() const { return m_ok; }
-    QPushButton* abandonButton() const { return m_abandon; }
     QLabel* feedback() const { return m_label; }
     pim::PictureBox* picture(int i) const { return m_pictures[size_t(i)]; }   // 0 success, 1 neutral
     pim::WindowTimer* showTimer() const { return m_minuterie2; }
@@ -45,13 +44,14 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // The level of the pupil's successes: its game, elements and rhythm.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void openAnswers();
     void nextBox();
     void retryBox();
     void endGame();
-    void stopGameTimers();
     void setChoicesVisible(bool visible);
     void setChoicesEnabled(bool enabled);
     void showTrial(bool outlined);
@@ -69,7 +69,6 @@ private:
     std::array<pim::PictureBox*, kShapes> m_shapes{};
     pim::ShapeWidget* m_trial = nullptr;
     QPushButton* m_ok = nullptr;
-    QPushButton* m_abandon = nullptr;
     QLabel* m_label = nullptr;
     std::array<pim::PictureBox*, 2> m_pictures{};
     pim::WindowTimer* m_minuterie1 = nullptr;

@@ -2,10 +2,8 @@
 
 #include "game.h"
 #include "ecran.h"
+#include "shell/inplaceoptionswindow.h"
 #include "units.h"
-
-#include <QCloseEvent>
-#include <QFont>
 
 namespace kopaline {
 
@@ -17,38 +15,17 @@ pim::MenuBarOptions menuBarOptions() {
     return o;
 }
 
-// The settings window opened in the menu's place: the menu comes back before it goes, so that
-// closing it never ends the program; "&OK" with tracking on then opens the game window.
-class OptionsWindow : public pim::OptionsWindow {
-public:
-    explicit OptionsWindow(pim::MenuWindow* menu) : pim::OptionsWindow(pim::SettingsKind::A, menu), m_menu(menu) {}
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        if (m_menu && m_menu->isHidden())
-            pim::showMaximizedOnScreen(m_menu);
-        pim::OptionsWindow::closeEvent(e);
-    }
-private:
-    QPointer<pim::MenuWindow> m_menu;
-};
-
-QPushButton* bigButton(const QString& caption, const QString& name, QWidget* parent, double points = 14) {
+QPushButton* bigButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    b->setFont(f);
+    b->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
     return b;
 }
 
 QCheckBox* elementBox(const QString& caption, const QString& name, QWidget* parent) {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    c->setFont(f);
+    c->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
     return c;
 }
 
@@ -187,7 +164,8 @@ void MenuWindow::chooseRhythm(int lengthCode) {
 }
 
 void MenuWindow::openOptions() {
-    auto* w = new OptionsWindow(this);
+    // In the menu's place, at its own size: the menu comes back when it closes.
+    auto* w = new pim::InPlaceOptionsWindow(pim::SettingsKind::A, this);
     auto* markers = new QCheckBox(QStringLiteral("Repères apparents"), w->settingsArea());
     markers->setObjectName(QStringLiteral("Reperes"));
     pim::place(markers, 240, 0, 5500, 375);
@@ -213,14 +191,10 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     const bool rules = mode == pim::RulesMode::Rules;
     if (rules)
         c.document = [] { return rulesDocument(); };
-    const QStringList texts = rules ? rulesLines() : aboutLines();
-    const QStringList headings = {QStringLiteral("KOPALINE"), QStringLiteral("OBJECTIFS:"),
-                                  QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?"),
-                                  QStringLiteral("KOPALINE Version 2004 32bits")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(rules ? rulesLines() : aboutLines(),
+                               {QStringLiteral("KOPALINE"), QStringLiteral("OBJECTIFS:"),
+                                QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?"),
+                                QStringLiteral("KOPALINE Version 2004 32bits")});
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "pictures/catalogue.h"
@@ -17,6 +18,7 @@
 
 using namespace kopaline;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::u;
 
@@ -45,22 +47,14 @@ std::vector<double> join(std::initializer_list<std::vector<double>> parts) {
     return out;
 }
 
-class KopalineTest : public pim::test::PimTest {
+class KopalineTest : public pim::test::ActivityTest {
 protected:
+    KopalineTest()
+        : ActivityTest({QStringLiteral("kopaline"), [] { return new kopaline::MenuWindow; },
+                        [] { return new kopaline::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("kopaline"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new kopaline::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new kopaline::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(const Settings& s) {
@@ -95,8 +89,6 @@ protected:
         ASSERT_TRUE(w->retryTimer()->isActive());
         w->retryTimer()->fire();
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -278,15 +270,15 @@ TEST(KopalineRules, TheHandOffAndTheResultsSheet) {
     EXPECT_TRUE(seq.objective.isEmpty());
 
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(9, 15));
     d.settings = make(Colours, kUnitOf2, {Blue, Orange}, {SquareShape}, 1);
     d.model[0] = {SquareShape, Cyan};
     d.model[1] = {SquareShape, Orange};
     d.rights = 4;
     d.errors = 5;
-    d.passages = 3;
-    d.successes = 1;
+    d.pupil.passages = 3;
+    d.pupil.successes = 1;
     QStringList lines = resultsSheet(d).lines();
     // The name and the date on two lines; the bar at the sheet's indent.
     EXPECT_EQ(lines, (QStringList{
@@ -300,8 +292,8 @@ TEST(KopalineRules, TheHandOffAndTheResultsSheet) {
     // The sequence: ten element lines, no markers; one error is written in the singular.
     d.settings = make(Sequence, kSequenceCode, {Blue, Orange}, {SquareShape});
     d.settings.markers = 1;
-    d.passages.reset();
-    d.successes.reset();
+    d.pupil.passages.reset();
+    d.pupil.successes.reset();
     d.errors = 1;
     lines = resultsSheet(d).lines();
     const int at = int(lines.indexOf(u("Suite à reproduire: ")));
@@ -579,8 +571,40 @@ TEST_F(KopalineTest, TheSequenceShowsTenBoxesWithoutFrameOrMarkers) {
     EXPECT_EQ(w->game().errors(), 1);
 }
 
+TEST_F(KopalineTest, TheRulesShowTheirHeadingsAndPrintUnderABannerWithinThePage) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<kopaline::MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->action(QStringLiteral("Regle"))->trigger();
+    auto* rules = findWindow<pim::RulesWindow>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->windowTitle(), u("Kopaline"));
+    const QList<pim::TextLine> shown = rules->page()->lines();
+    ASSERT_EQ(shown.size(), rulesLines().size());
+    for (const pim::TextLine& l : shown) {
+        const bool heading = l.text == u("KOPALINE") || l.text == u("OBJECTIFS:") ||
+                             l.text == u("QUE DEVEZ-VOUS FAIRE?") || l.text == u("COMMENT FAIRE?");
+        EXPECT_EQ(l.bold, heading) << l.text.toStdString();
+        EXPECT_EQ(l.color, heading ? QColor(0, 0, 160) : QColor(Qt::black)) << l.text.toStdString();
+        EXPECT_EQ(l.points, heading ? 12.0 : 10.0) << l.text.toStdString();
+    }
+
+    rules->action(QStringLiteral("Imprimer"))->trigger();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    // The banner of hashes printed at 12 points spans the page without wrapping.
+    const QString banner = pim::pageWideRule(QLatin1Char('#'), QStringLiteral("MS Sans Serif"), 12);
+    EXPECT_LT(banner.size(), 60);
+    EXPECT_GT(banner.size(), 20);
+    ASSERT_GE(lines.size(), 5 + rulesLines().size());
+    EXPECT_EQ(lines[0], banner);
+    EXPECT_EQ(lines[1], u("KOPALINE Version 2004 32bits"));
+    EXPECT_EQ(lines[3], banner);
+    EXPECT_TRUE(lines[4].isEmpty());
+    EXPECT_EQ(lines.mid(5), rulesLines());
+}
+
 TEST_F(KopalineTest, ThePicturesAreDrawnAndEverySoundIsInstalled) {
-    registerPictures();
     for (int c = 0; c < kColours; ++c) {
         const QImage img = pim::picture(QStringLiteral("kopaline:couleur%1").arg(c), QSize(60, 60)).toImage();
         EXPECT_EQ(img.pixelColor(30, 30).rgb(), colourValue(c).rgb()) << c;
