@@ -4,9 +4,9 @@
 #include "pictures/catalogue.h"
 #include "pictures/orientations.h"
 #include "random.h"
+#include "textnumber.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -55,19 +55,8 @@ QStringList allInstructionSounds() {
 // ---------------------------------------------------------------------------------------------
 int minimumCount(int game) { return validGame(game) == Kim ? 2 : 1; }
 
-double readNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const double v = m.captured(1).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
 CountAnswer judgeCount(const QString& text, int game) {
-    const double whole = std::floor(readNumber(text));
+    const double whole = std::floor(pim::leadingNumber(text));
     CountAnswer a;
     if (whole < minimumCount(game)) {
         a.verdict = CountAnswer::TooSmall;
@@ -257,11 +246,10 @@ pim::HandOff handOff(int game, const QString& gameName, int set, int count) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Guettal"));
     pim::ResultsSheet sheet(doc);
-    const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
     sheet.blank()
-        .line(d.name)
-        .line(pim::ResultsSheet::dateText(when.date()) + QLatin1Char(' ') + when.time().toString(QStringLiteral("HH:mm:ss")))
+        .line(d.pupil.name)
+        .line(d.pupil.date() + QLatin1Char(' ') + d.pupil.time())
         .blank()
         .line(QStringLiteral(" Pré-lecture: Jeu de ") + d.gameName)
         .blank(2)
@@ -270,8 +258,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     for (const QString& l : sheetInstructionLines(d.game, d.count))
         sheet.line(l);
     sheet.line(QStringLiteral("Tu travailles ") + difficultyText(d.set));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     const int score = std::clamp(d.score, 0, kTurns);
     sheet.blank(2).line(QStringLiteral("Tu as réussi") + printed(score) + QStringLiteral("fois sur 8."));
     // The bar, each row after a blank line, at the sheet's indent.
@@ -356,8 +343,6 @@ QString foundMark() { return QStringLiteral("guettal:trouve"); }
 QString notFoundMark() { return QStringLiteral("guettal:pastrouve"); }
 
 void registerPictures() {
-    if (pim::hasPicture(foundMark()))
-        return;
     // Found: a green disc with a white tick.
     pim::registerPicture(foundMark(), [](QPainter& p, const QRectF& r) {
         p.save();

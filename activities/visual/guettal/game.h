@@ -46,15 +46,12 @@ QStringList allInstructionSounds();
 
 // The smallest number of drawings: 2 in Kim's game, 1 otherwise. It is also the box's default text.
 int minimumCount(int game);
-// The entry read as a number, as the old input box did: leading spaces skipped, then an optional sign,
-// digits, an optional decimal part and exponent; whatever follows is ignored; an empty or non-numeric
-// entry reads 0.
-double readNumber(const QString& text);
 struct CountAnswer {
     enum Verdict { Accepted, TooSmall, TooBig } verdict = TooSmall;
     int count = 0;   // when accepted: a whole number from the minimum to 4
 };
-// A fractional entry counts by its integer part, which is then bounded.
+// The entry is read as the number it begins with (an empty or non-numeric entry reads 0); a fractional
+// entry counts by its integer part, which is then bounded.
 CountAnswer judgeCount(const QString& text, int game);
 
 // ---- What the program plays ----
@@ -171,14 +168,12 @@ QStringList sheetInstructionLines(int game, int count);
 pim::HandOff handOff(int game, const QString& gameName, int set, int count);
 
 struct SheetData {
-    QString name;
-    QDateTime when;
+    pim::SheetPupil pupil;
     int game = Sequence;
     QString gameName;
     int set = VeryDifferent;
     int count = 1;
     int score = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 // The results sheet of a game played to its end and not won eight out of eight.
 pim::PrintDocument resultsSheet(const SheetData& d);

@@ -3,8 +3,6 @@
 #include "tracking.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace guettal {
 
 namespace {
@@ -30,7 +28,6 @@ const QColor kRedDark(110, 0, 0);
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Jeu de ") + choice().gameName);
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
@@ -115,15 +112,7 @@ GameWindow::GameWindow() {
 
     createEar(10560, 480, 900, 900);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Commande2"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    m_abandon->setFont(f);
-    pim::place(m_abandon, 9360, 7920, 2160, 600);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    createAbandonButton(QRect(9360, 7920, 2160, 600));
 
     createEndButtons(QRect(720, 7920, 2160, 600), QRect(3600, 7920, 2160, 600), true);
 
@@ -184,24 +173,15 @@ void GameWindow::startGame() {
     m_endLabel->hide();
     m_question->hide();
     m_redFrame->hide();
-    m_abandon->hide();
+    abandonButton()->hide();
     for (pim::PictureBox* d : m_choices) {
         d->hide();
         d->setEnabled(false);
     }
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_game.abandon();
         endGame();
         return;
-    }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        const Level level = levelFor(rec->successes);
-        choice().game = level.game;
-        choice().set = level.set;
-        choice().count = level.count;
-        choice().gameName = recordGameName(level.game);
-        m_game.configure(level.game, level.set, level.count);
-        setWindowTitle(QStringLiteral("Jeu de ") + choice().gameName);
     }
     for (int i = 0; i < m_game.count(); ++i)
         m_modelFrames[size_t(i)]->show();
@@ -210,19 +190,22 @@ void GameWindow::startGame() {
     startTurn();
 }
 
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    const Level level = levelFor(rec.successes);
+    choice().game = level.game;
+    choice().set = level.set;
+    choice().count = level.count;
+    choice().gameName = recordGameName(level.game);
+    m_game.configure(level.game, level.set, level.count);
+    setWindowTitle(QStringLiteral("Jeu de ") + choice().gameName);
+}
+
 void GameWindow::setFrameWidths() {
     // The frames cover the slots in use: 135 + n × 1.5 slot widths, in the window's rescaled units.
     const double ratio = double(m_modelFrames[0]->width()) / pim::px(kSlotSide);
     const int width = qRound(pim::px(135 + m_game.count() * kSlotPitch) * ratio);
     m_redFrame->resize(width, m_redFrame->height());
     m_answerFrame->resize(width, m_answerFrame->height());
-}
-
-void GameWindow::playInstruction() {
-    // As a click on the ear, even when the ear is still resting from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
 }
 
 void GameWindow::hideTurn() {
@@ -237,7 +220,7 @@ void GameWindow::hideTurn() {
 
 void GameWindow::startTurn() {
     if (m_game.turn() == 1)
-        m_abandon->show();
+        abandonButton()->show();
     for (int i = 0; i < kMaxElements; ++i) {
         m_answers[size_t(i)]->hide();
         m_modelFrames[size_t(i)]->hide();
@@ -420,7 +403,7 @@ void GameWindow::afterCheck() {
     startTurn();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     const Game::Phase p = m_game.phase();
     if (p == Game::Phase::Over || p == Game::Phase::Idle)
         return;
@@ -441,7 +424,7 @@ void GameWindow::endGame() {
     m_endLabel->raise();
     m_question->hide();
     setEndButtonsVisible(true);
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_game.abandoned()) {
         // Nothing of the turn stays under "Abandon": no answers, no marks, no models.
         hideTurn();
@@ -462,25 +445,15 @@ void GameWindow::endGame() {
     result.handoff = handOff(game, name, set, count);
     result.sheet = [game, name, set, count, score] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.when = QDateTime::currentDateTime();
+        d.pupil = pim::SheetPupil::current();
         d.game = game;
         d.gameName = name;
         d.set = set;
         d.count = count;
         d.score = score;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    for (pim::WindowTimer* t : {m_fla2, m_fla3, m_minuterie3, m_minuterie2, m_minuterie1})
-        t->stop();
 }
 
 }  // namespace guettal

@@ -23,7 +23,7 @@ public:
     // A click of the child on choice picture j (the picture's own click lands here).
     void choiceClicked(int j);
     // "&Abandonner".
-    void abandon();
+    void abandonClicked() override;
 
     const Game& game() const { return m_game; }
     pim::PictureBox* choicePicture(int j) const { return m_choices[size_t(j)]; }
@@ -36,7 +36,6 @@ public:
     pim::ShapeWidget* answerFrame() const { return m_answerFrame; }
     QLabel* questionLabel() const { return m_question; }
     QLabel* endLabel() const { return m_endLabel; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* fla2() const { return m_fla2; }
     pim::WindowTimer* fla3() const { return m_fla3; }
     pim::WindowTimer* minuterie1() const { return m_minuterie1; }
@@ -45,6 +44,8 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // The level of the pupil's successes: its game, drawings and number of them.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     bool askCount();
@@ -60,10 +61,8 @@ private:
     void check();
     void afterCheck();
     void endGame();
-    void stopGameTimers();
     void hideTurn();
     void setFrameWidths();
-    void playInstruction();
 
     Game m_game;
     bool m_countAsked = false;
@@ -77,7 +76,6 @@ private:
     pim::ShapeWidget* m_answerFrame = nullptr;
     QLabel* m_question = nullptr;
     QLabel* m_endLabel = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_fla2 = nullptr;
     pim::WindowTimer* m_fla3 = nullptr;
     pim::WindowTimer* m_minuterie3 = nullptr;

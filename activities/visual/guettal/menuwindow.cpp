@@ -19,7 +19,6 @@ pim::MenuBarOptions menuBarOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Guettal Version 4.0 32bits"));
     pim::ClickLabel* label = addHeading(QStringLiteral("Menu:"), 3000, 1200, 6000, 720, 19.5);
     label->setObjectName(QStringLiteral("Etiquette1"));
@@ -41,10 +40,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     for (int s = 0; s < 2; ++s) {
         auto* b = new QPushButton(sets[s], client());
         b->setObjectName(QStringLiteral("Commande2(%1)").arg(s));
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(12);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
         pim::place(b, 4200, 3360 + 1440 * s, 3600, 720);
         connect(b, &QPushButton::clicked, this, [this, s] { chooseSet(s); });
         m_setButtons[size_t(s)] = b;
@@ -114,12 +110,8 @@ pim::RulesContent MenuWindow::content(const QString& caption, const QStringList&
     c.returnCaption = QStringLiteral("&Retour au menu");
     c.printCaption = QString();
     c.background = Qt::white;
-    const QStringList headings = {QStringLiteral("Objectifs:"), QStringLiteral("Que devez-vous faire?"),
-                                  QStringLiteral("Comment faire?"), QStringLiteral("Guettal Version 4.0 32bits")};
-    for (const QString& t : lines) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(lines, {QStringLiteral("Objectifs:"), QStringLiteral("Que devez-vous faire?"),
+                                       QStringLiteral("Comment faire?"), QStringLiteral("Guettal Version 4.0 32bits")});
     return c;
 }
 

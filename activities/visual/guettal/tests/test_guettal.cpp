@@ -5,6 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "handoff.h"
@@ -19,6 +20,7 @@
 #include <set>
 
 using namespace guettal;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::ShownBox;
 using pim::test::u;
@@ -27,22 +29,14 @@ namespace {
 
 using pim::test::draws;
 
-class GuettalTest : public pim::test::PimTest {
+class GuettalTest : public pim::test::ActivityTest {
 protected:
+    GuettalTest()
+        : ActivityTest({QStringLiteral("guettal"), [] { return new guettal::MenuWindow; },
+                        [] { return new guettal::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("guettal"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new guettal::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new guettal::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     // The game window as the menu opens it after its two steps; the count is typed in the box, then
@@ -115,8 +109,6 @@ protected:
         EXPECT_EQ(w->minuterie1()->interval(), 4000);
         w->minuterie1()->fire();
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -302,8 +294,8 @@ TEST(GuettalRules, TheHandOffAndTheSheetLines) {
     EXPECT_EQ(h.level, std::optional<QString>(u("Tu travailles sur l'orientation d'un dessin.")));
 
     SheetData d;
-    d.name = u("Léa");
-    d.when = QDateTime(QDate(2004, 3, 5), QTime(9, 7, 3));
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(9, 7, 3));
     d.game = HiddenPictures;
     d.gameName = u("Cache dessins");
     d.set = VeryDifferent;
@@ -325,8 +317,8 @@ TEST(GuettalRules, TheHandOffAndTheSheetLines) {
     }
 
     // With tracking, and the other two games' instruction lines; a score of 0 leaves the star row empty.
-    d.passages = 4;
-    d.successes = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     d.score = 0;
     d.game = Kim;
     d.count = 3;
