@@ -229,10 +229,9 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Tablino"));
     pim::ResultsSheet sheet(doc, kColumns);
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
-    const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
     sheet.blank();
-    doc.segments({pim::PrintSegment{1, d.name},
-                  pim::PrintSegment{29, when.toString(QStringLiteral("dd MM yyyy HH:mm:ss"))}});
+    doc.segments({pim::PrintSegment{1, d.pupil.name},
+                  pim::PrintSegment{29, d.pupil.date() + QLatin1Char(' ') + d.pupil.time()}});
     sheet.blank().line(QStringLiteral("Tablino")).blank(2);
     if (d.tracked)
         sheet.line(QStringLiteral("Table de multiplication"));
@@ -240,8 +239,8 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
         sheet.line(QStringLiteral("Tu dois effectuer %1 %2").arg(d.count).arg(d.count == 1 ? QStringLiteral("opération.")
                                                                                             : QStringLiteral("opérations.")));
     sheet.line(QStringLiteral("Tu disposes d'un temps de réponse ") + timeLimit(d.timeOption).text);
-    if (d.tracked && d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    if (d.tracked)
+        sheet.tracking(d.pupil);
     sheet.blank().line(sheetRule());
     sheet.row({QStringLiteral("Opération"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")});
     sheet.line(sheetRule());
@@ -452,10 +451,6 @@ void drawWall(QPainter& p, const QRectF& r) {
 }  // namespace
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pim::registerPicture(tapPicture(false), [](QPainter& p, const QRectF& r) { drawTap(p, r, false); });
     pim::registerPicture(tapPicture(true), [](QPainter& p, const QRectF& r) { drawTap(p, r, true); });
     pim::registerPicture(glassPicture(), [](QPainter& p, const QRectF& r) { drawGlass(p, r); });

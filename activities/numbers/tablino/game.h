@@ -3,6 +3,7 @@
 // results sheet. No widget here: the game window shows what this module decides.
 #pragma once
 
+#include "handoff.h"
 #include "platform/services.h"
 
 #include <QDateTime>
@@ -135,12 +136,10 @@ Question drawQuestion(int operation, const Settings& s, bool fixedTable);
 // ---- After a game ----
 
 struct SheetData {
-    QString name;
-    QDateTime when;
+    pim::SheetPupil pupil;
     bool tracked = false;
     int count = 1;                 // K
     int timeOption = Unlimited;
-    std::optional<double> passages, successes;   // with tracking
     std::array<QuestionRecord, kQuestions> records{};
     int score = 0;
 };
@@ -156,7 +155,7 @@ QStringList aboutLines();
 // The spoken instruction.
 inline QString instructionSound() { return QStringLiteral("tablm.wav"); }
 
-// Adds the tap, the glass, its water levels and the wall to the picture catalogue (once).
+// Adds the tap, the glass, its water levels and the wall to the picture catalogue.
 void registerPictures();
 QString tapPicture(bool open);         // "tablino:robinet-ferme", "tablino:robinet-ouvert"
 QString glassPicture();                // the empty glass

@@ -24,17 +24,9 @@ QRect waterRect(int level) {
     const int y0 = int(bottom - band * level + 0.5), y1 = int(bottom - band * (level - 1) + 0.5);
     return QRect(kGlassLeft, y0, kGlassWidth, y1 - y0 + (level > 1 ? kWaterOverlap : 0));
 }
-
-QFont boldFont(const QString& family, double points) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Tablino Version 4.0"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     resize(pim::px(12000), pim::px(9000));
@@ -58,7 +50,7 @@ GameWindow::GameWindow() {
     m_answer = new QLineEdit(c);
     m_answer->setObjectName(QStringLiteral("Texte1"));
     m_answer->setFrame(false);
-    m_answer->setFont(boldFont(QStringLiteral("Arial"), 24));
+    m_answer->setFont(pim::boldFont(QStringLiteral("Arial"), 24));
     m_answer->setAlignment(Qt::AlignCenter);
     m_answer->setStyleSheet(QStringLiteral("QLineEdit { background: #00ffff; color: black; }"));
     // Digits only: a letter typed by mistake is not an answer.
@@ -116,23 +108,15 @@ GameWindow::GameWindow() {
     }
 
     createEar(720, 1560, 1080, 1080);
-    // The instruction is played to its end, from the ear too.
-    disconnect(ear(), &pim::PictureBox::clicked, this, &pim::GameWindow::earClicked);
-    connect(ear(), &pim::PictureBox::clicked, this, &GameWindow::listen);
 
     m_start = new QPushButton(QStringLiteral("&Commencer"), c);
     m_start->setObjectName(QStringLiteral("Commencer"));
-    m_start->setFont(boldFont(QStringLiteral("Arial"), 18));
+    m_start->setFont(pim::boldFont(QStringLiteral("Arial"), 18));
     m_start->setFocusPolicy(Qt::NoFocus);
     pim::place(m_start, 360, 5160, 3360, 1440);
     connect(m_start, &QPushButton::clicked, this, &GameWindow::commencer);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFont(boldFont(QStringLiteral("Arial"), 12));
-    m_abandon->setFocusPolicy(Qt::NoFocus);
-    pim::place(m_abandon, 9840, 300, 1800, 600);
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    createAbandonButton(QRect(9840, 300, 1800, 600))->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
 
     createEndButtons(QRect(480, 360, 1800, 600), QRect(9840, 7920, 1800, 600));
     if (auto* yellow = findChild<pim::ShapeWidget*>(QStringLiteral("Shape1")))
@@ -166,7 +150,7 @@ void GameWindow::startGame() {
     m_playing = false;
     setQuestionVisible(false);
     m_answer->setEnabled(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     m_feedback->hide();
     m_countdown->clear();
     closeTap();
@@ -180,14 +164,6 @@ void GameWindow::startGame() {
 
 void GameWindow::rejouer() { m_start->setEnabled(true); }
 
-void GameWindow::listen() {
-    if (!ear()->isEnabled())
-        return;
-    ear()->setEnabled(false);
-    pim::PlaySound(instructionSound(), true);
-    minson()->start();
-}
-
 void GameWindow::commencer() {
     if (m_playing || !m_start->isEnabled())
         return;
@@ -198,17 +174,15 @@ void GameWindow::commencer() {
     // The glass empties as the new game begins, also when an empty name abandons it at once.
     for (int level = 1; level <= kQuestions; ++level)
         m_glass[size_t(level)]->hide();
-    if (!pim::askFirstName()) {
+    // The menu's settings, unless a tracked pupil's record sets the game (applyLevelProposal).
+    m_game.configure(settings());
+    if (!askPupil()) {
         m_game.start();
         m_game.abandon();
         m_feedback->setText(QStringLiteral("Abandon"));
         endGame();
         return;
     }
-    std::optional<double> successes;
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        successes = rec->successes;
-    m_game.configure(settings(), successes);
     m_game.start();
     m_playing = true;
     setEndButtonsVisible(false);
@@ -216,13 +190,13 @@ void GameWindow::commencer() {
     m_answer->setEnabled(true);
     pim::Randomize();
     // The instruction, as the ear gives it, before the first question.
-    minson()->stop();
-    ear()->setEnabled(true);
-    listen();
+    playInstruction();
     if (!m_playing)
         return;
     askQuestion();
 }
+
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) { m_game.configure(settings(), rec.successes); }
 
 void GameWindow::askQuestion() {
     const Question& q = m_game.ask();
@@ -234,7 +208,7 @@ void GameWindow::askQuestion() {
     m_answer->setReadOnly(false);
     setQuestionVisible(true);
     m_answer->setFocus();
-    m_abandon->show();
+    abandonButton()->show();
     m_feedback->hide();
     const TimeLimit limit = m_game.limit();
     if (limit.limited()) {
@@ -280,7 +254,7 @@ void GameWindow::judge() {
         return;
     // The turn is decided: the box keeps the answer but takes no other.
     m_answer->setReadOnly(true);
-    m_abandon->hide();
+    abandonButton()->hide();
     if (j->right) {
         m_glass[size_t(std::clamp(m_game.score(), 1, kQuestions))]->show();
         m_taps[1]->show();
@@ -331,7 +305,7 @@ void GameWindow::endGame() {
     m_answer->setEnabled(false);
     setEndButtonsVisible(true);
     m_feedback->show();
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_game.abandoned())
         return;
 
@@ -342,27 +316,15 @@ void GameWindow::endGame() {
     result.level = game.table();
     result.sheet = [game] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.when = QDateTime::currentDateTime();
+        d.pupil = pim::SheetPupil::current();
         d.tracked = game.tracked();
         d.count = game.activeSettings().count;
         d.timeOption = game.activeSettings().timeOption;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         d.records = game.records();
         d.score = game.score();
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_clock->stop();
-    m_limit->stop();
-    m_tapTimer->stop();
-    m_next->stop();
 }
 
 void GameWindow::setQuestionVisible(bool visible) {

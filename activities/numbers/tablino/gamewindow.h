@@ -22,6 +22,8 @@ public:
     // "&Rejouer" enables "&Commencer".
     void rejouer() override;
     QString instructionSound() const override { return tablino::instructionSound(); }
+    // The instruction is played to its end, from the ear too.
+    bool instructionWaits() const override { return true; }
 
     // "&Commencer": the first name when asked, then the ten questions.
     void commencer();
@@ -29,8 +31,7 @@ public:
     void answerEntered();
     // "&Abandonner".
     void abandon();
-    // The ear: the instruction, played to its end.
-    void listen();
+    void abandonClicked() override { abandon(); }
 
     const Game& game() const { return m_game; }
     QLabel* term(int i) const { return m_terms[size_t(i)]; }
@@ -40,7 +41,6 @@ public:
     pim::PictureBox* tap(int i) const { return m_taps[size_t(i)]; }
     pim::PictureBox* glass(int level) const { return m_glass[size_t(level)]; }
     QPushButton* startButton() const { return m_start; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* clock() const { return m_clock; }          // horloge
     pim::WindowTimer* limitTimer() const { return m_limit; }     // Minuterie1
     pim::WindowTimer* tapTimer() const { return m_tapTimer; }    // atten
@@ -49,6 +49,8 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // A tracked pupil plays the tables their successes reach.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void askQuestion();
@@ -58,7 +60,6 @@ private:
     void closeTap();
     void nextQuestion();
     void endGame();
-    void stopGameTimers();
     void setQuestionVisible(bool visible);
 
     Game m_game;
@@ -69,7 +70,6 @@ private:
     std::array<pim::PictureBox*, 2> m_taps{};
     std::array<pim::PictureBox*, kQuestions + 1> m_glass{};
     QPushButton* m_start = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_clock = nullptr;
     pim::WindowTimer* m_limit = nullptr;
     pim::WindowTimer* m_tapTimer = nullptr;

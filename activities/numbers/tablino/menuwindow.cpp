@@ -9,13 +9,6 @@
 namespace tablino {
 
 namespace {
-QFont boldFont(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 // Opens the menu again when the settings window is closed by its title bar rather than its buttons,
 // so that the program never stays without a window.
 class ClosedByTitleBar : public QObject {
@@ -53,14 +46,14 @@ MenuWindow::MenuWindow() {
     for (int i = 0; i < 3; ++i) {
         auto* box = new QCheckBox(names[i], m_frame);
         box->setObjectName(QStringLiteral("Coche1(%1)").arg(i));
-        box->setFont(boldFont(12));
+        box->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
         pim::place(box, 360, 360 + 720 * i, 2880, 540);
         connect(box, &QCheckBox::clicked, this, [i](bool on) { settings().operations[size_t(i)] = on; });
         m_boxes[size_t(i)] = box;
     }
     m_ok = new QPushButton(QStringLiteral("OK"), m_frame);
     m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setFont(boldFont(12));
+    m_ok->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
     pim::place(m_ok, 1200, 2640, 840, 840);
     connect(m_ok, &QPushButton::clicked, this, &MenuWindow::confirmOperations);
     m_frame->hide();
@@ -70,7 +63,7 @@ MenuWindow::MenuWindow() {
     for (int j = 0; j < 4; ++j) {
         auto* b = new QPushButton(times[j], client());
         b->setObjectName(QStringLiteral("tp(%1)").arg(j));
-        b->setFont(boldFont(14));
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
         pim::place(b, 8280, 2400 + 1320 * j, 3000, 900);
         connect(b, &QPushButton::clicked, this, [this, j] { chooseTime(j); });
         b->hide();
@@ -178,10 +171,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     const QStringList headings = {QStringLiteral("Tablino Version 4.0"), QStringLiteral("Objectifs:"),
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menus"),
                                   QStringLiteral("Comment faire?"), QStringLiteral("TABLINO Version 4.0")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 

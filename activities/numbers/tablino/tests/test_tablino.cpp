@@ -6,7 +6,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "pictures/catalogue.h"
 #include "random.h"
@@ -18,6 +18,7 @@
 #include <set>
 
 using namespace tablino;
+using pim::test::findWindow;
 using pim::test::u;
 using pim::test::ShownBox;
 
@@ -33,22 +34,14 @@ Settings only(int op, int maximum = 10) {
     return s;
 }
 
-class TablinoTest : public pim::test::PimTest {
+class TablinoTest : public pim::test::ActivityTest {
 protected:
+    TablinoTest()
+        : ActivityTest({QStringLiteral("tablino"), [] { return new tablino::MenuWindow; },
+                        [] { return new tablino::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("tablino"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new tablino::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new tablino::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(const Settings& s) {
@@ -272,8 +265,8 @@ TEST(TablinoRules, ATrackedGameAsksOnlyItsTable) {
 
 TEST(TablinoRules, TheResultsSheet) {
     SheetData d;
-    d.name = u("Léa");
-    d.when = QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9));
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9));
     d.count = 1;
     d.timeOption = FiveSeconds;
     for (int i = 0; i < kQuestions; ++i)
@@ -308,8 +301,8 @@ TEST(TablinoRules, TheResultsSheet) {
 
     // Tracked: the table line and the pupil's numbers; several operations say so in the plural.
     d.tracked = true;
-    d.passages = 4;
-    d.successes = 2;
+    d.pupil.passages = 4;
+    d.pupil.successes = 2;
     d.timeOption = TenSeconds;
     QStringList tracked = expected;
     tracked[6] = u("Table de multiplication");
@@ -457,6 +450,9 @@ TEST_F(TablinoTest, ATimedGameToItsEndWithThePrinterOn) {
     EXPECT_TRUE(w->startButton()->isEnabled());
     EXPECT_FALSE(w->answerBox()->isVisible());
     EXPECT_FALSE(w->abandonButton()->isVisible());
+    EXPECT_EQ(w->abandonButton()->text(), u("&Abandonner"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("Arial"));
+    EXPECT_TRUE(w->abandonButton()->font().bold());
     EXPECT_FALSE(w->rejouerButton()->isVisible());
     EXPECT_TRUE(w->menuButton()->isVisible());   // the way back before a first game
     EXPECT_TRUE(sound.played().empty());
