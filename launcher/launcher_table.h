@@ -18,8 +18,8 @@ enum class Placement {
 
 struct ProgramButton {
     int index = 0;          // index in Commande1
-    QString file;           // program file of the installation folder, "pomiro.exe"
-    QString title;          // "Pomiro"
+    QString file{};         // program file of the installation folder, "pomiro.exe"
+    QString title{};        // "Pomiro"
     bool tracked = false;   // the program keeps evaluation files: its caption carries " *"
     int column = 0;         // 1 to 3 (Grid and WindowRow)
     int row = 0;            // 1 to 10 (Grid and WindowRow)
