@@ -92,10 +92,6 @@ void paintLogo(QPainter& p, const QRectF& r) {
 }  // namespace
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pim::registerPicture(logoPicture(), paintLogo);
 }
 
@@ -211,14 +207,14 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     // is about half as wide as the digit that sets a column, so the rule spans some 29 columns.
     pim::ResultsSheet sheet(doc, {1, 11, 21});
     const QString rule(52, QLatin1Char('-'));
-    const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
+    // The month in words, in French.
+    const QDate date = d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate();
     const QLocale fr(QLocale::French, QLocale::France);
     const int n = validLines(d.lines);
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
     sheet.blank()
-        .line(d.name)
-        .line(fr.toString(when.date(), QStringLiteral("dd MMMM yyyy")) + QLatin1Char(' ') +
-              when.time().toString(QStringLiteral("HH:mm:ss")))
+        .line(d.pupil.name)
+        .line(fr.toString(date, QStringLiteral("dd MMMM yyyy")) + QLatin1Char(' ') + d.pupil.time())
         .blank(2)
         .line(QStringLiteral("SILLARO"))
         .blank()
@@ -230,8 +226,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
         .blank()
         .line(QStringLiteral("Tu joues avec %1 %2").arg(n).arg(linesWord(n)))
         .line(QStringLiteral("Vitesse de défilement ") + speedName(d.speed));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     sheet.blank().line(rule);
     // The first title takes two lines so that the three titles fit within the rule.
     sheet.row({QStringLiteral("Position"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")});
@@ -299,7 +294,8 @@ QStringList rulesLines() {
 }
 
 QStringList printedRulesLines() {
-    const QString hashes(60, QLatin1Char('#'));
+    // The banner spans the page at the size it is printed in, never wrapping.
+    const QString hashes = pim::pageWideRule(QLatin1Char('#'), QStringLiteral("MS Sans Serif"), 12);
     QStringList out{hashes, QStringLiteral("SILLARO Version 4.0a 32bits")};
     out += authorLines();
     out << hashes << QString();

@@ -127,13 +127,11 @@ pim::HandOff handOff(int lines, Speed speed);
 QString squareName(int square);
 
 struct SheetData {
-    QString name;
-    QDateTime when;
+    pim::SheetPupil pupil;
     int lines = 1;
     Speed speed = Speed::Slow;
     std::array<TurnRecord, kTurns> turns{};
     int score = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 pim::PrintDocument resultsSheet(const SheetData& d);
 

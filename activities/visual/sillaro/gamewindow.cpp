@@ -2,7 +2,6 @@
 
 #include "units.h"
 
-#include <QFont>
 #include <cmath>
 
 namespace sillaro {
@@ -10,17 +9,9 @@ namespace sillaro {
 namespace {
 constexpr int kSquaresLeft = 1550, kSquaresTop = 900, kPitch = 840, kSide = 495;
 constexpr int kRingX = 6000, kRingY = 6300, kRingRx = 1450, kRingRy = 1150, kRewardSide = 720;
-
-QFont boldArial(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("SILLARO Version 4.0a"));
     setClientBackground(QColor(0, 0, 128));
     resize(pim::px(12000), pim::px(9000));
@@ -78,13 +69,7 @@ GameWindow::GameWindow() {
 
     createEar(9700, 5000, 900, 900);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Commande2"));
-    m_abandon->setFont(boldArial(12));
-    m_abandon->setFocusPolicy(Qt::NoFocus);
-    pim::place(m_abandon, 9100, 6200, 2100, 500);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    createAbandonButton(QRect(9100, 6200, 2100, 500));
 
     createEndButtons(QRect(9100, 7050, 2100, 550), QRect(9100, 8150, 2100, 550), true);
 
@@ -105,7 +90,7 @@ void GameWindow::startGame() {
     for (pim::PictureBox* r : m_rewards)
         r->hide();
     setEndButtonsVisible(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     m_success->hide();
     m_neutral->show();
     for (int i = 0; i < kSquares; ++i) {
@@ -113,12 +98,10 @@ void GameWindow::startGame() {
         m_squares[size_t(i)]->setEnabled(false);
     }
     m_game.start(settings().lines);
-    if (!pim::askFirstName()) {
-        abandon();
+    if (!askPupil()) {
+        abandonClicked();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        settings() = levelForSuccesses(rec->successes);
     m_game.start(settings().lines);
     m_marker->setInterval(speedMs(settings().speed));
     m_speedLabel->setText(QStringLiteral("Vitesse: ") + speedName(settings().speed));
@@ -128,12 +111,7 @@ void GameWindow::startGame() {
     startTurn();
 }
 
-void GameWindow::playInstruction() {
-    // As a click on the ear, even when the ear is still resting from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
-}
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) { settings() = levelForSuccesses(rec.successes); }
 
 void GameWindow::startTurn() {
     if (m_over)
@@ -143,7 +121,7 @@ void GameWindow::startTurn() {
         return;
     m_success->hide();
     m_neutral->show();
-    m_abandon->hide();
+    abandonButton()->hide();
     const int n = m_game.squares();
     for (int i = 0; i < kSquares; ++i) {
         pim::PictureBox* sq = m_squares[size_t(i)];
@@ -185,7 +163,7 @@ void GameWindow::squareClicked(int j) {
         return;
     setSquaresEnabled(false);
     paintSquare(j, kLightGrey);
-    m_abandon->show();
+    abandonButton()->show();
     if (a == Game::Answer::Right) {
         m_neutral->hide();
         m_success->show();
@@ -225,7 +203,7 @@ void GameWindow::nextTurnTick() {
     startTurn();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     if (m_over)
         return;
     m_game.abandon();
@@ -236,7 +214,7 @@ void GameWindow::endGame() {
     stopGameTimers();
     m_over = true;
     setSquaresEnabled(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     m_endLabel->setText(m_game.abandoned() ? QStringLiteral("Abandon") : QStringLiteral("Fin de la partie"));
     m_endLabel->show();
     setEndButtonsVisible(true);
@@ -260,26 +238,14 @@ void GameWindow::endGame() {
     if (!pim::app().pupilName.isEmpty())
         result.sheet = [played, score, turns] {
             SheetData d;
-            d.name = pim::app().pupilName;
-            d.when = QDateTime::currentDateTime();
+            d.pupil = pim::SheetPupil::current();
             d.lines = played.lines;
             d.speed = played.speed;
             d.turns = turns;
             d.score = score;
-            if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-                d.passages = rec->passages;
-                d.successes = rec->successes;
-            }
             return resultsSheet(d);
         };
     finishGame(std::move(result));
-}
-
-void GameWindow::stopGameTimers() {
-    m_next->stop();
-    m_marker->stop();
-    m_hold->stop();
-    m_flash->stop();
 }
 
 void GameWindow::paintSquare(int i, const QColor& c) {

@@ -30,7 +30,7 @@ public:
     // A click on square j (as Image1(j) does).
     void squareClicked(int j);
     // "&Abandonner".
-    void abandon();
+    void abandonClicked() override;
 
     const Game& game() const { return m_game; }
     pim::PictureBox* square(int i) const { return m_squares[size_t(i)]; }
@@ -41,11 +41,14 @@ public:
     QLabel* scoreLabel() const { return m_score; }
     QLabel* speedLabel() const { return m_speedLabel; }
     QLabel* endLabel() const { return m_endLabel; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* nextTurnTimer() const { return m_next; }     // Minuterie1
     pim::WindowTimer* markerTimer() const { return m_marker; }     // Minuterie2
     pim::WindowTimer* holdTimer() const { return m_hold; }         // Minuterie3
     pim::WindowTimer* flashTimer() const { return m_flash; }       // Minuterie4
+
+protected:
+    // The lines and speed of the pupil's successes.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void startTurn();
@@ -55,8 +58,6 @@ private:
     void nextTurnTick();
     void afterFeedback();
     void endGame();
-    void stopGameTimers();
-    void playInstruction();
     void paintSquare(int i, const QColor& c);
     void setSquaresEnabled(bool on);
 
@@ -69,7 +70,6 @@ private:
     QLabel* m_score = nullptr;
     QLabel* m_speedLabel = nullptr;
     QLabel* m_endLabel = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_next = nullptr;
     pim::WindowTimer* m_marker = nullptr;
     pim::WindowTimer* m_hold = nullptr;

@@ -11,7 +11,6 @@ constexpr Speed kSpeeds[3] = {Speed::Slow, Speed::Medium, Speed::Fast};
 }  // namespace
 
 MenuWindow::MenuWindow() {
-    registerPictures();
     setMenuLook(QStringLiteral("SILLARO Version 4.0a 32bits"));
     addHeading(kLinesText, 1800, 900, 8400, 900, 24);
     heading()->setObjectName(QStringLiteral("Etiquette1"));
@@ -66,12 +65,9 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     pim::RulesContent c;
     const bool rules = mode == pim::RulesMode::Rules;
     c.caption = rules ? QStringLiteral("Règle du jeu: Sillaro") : QStringLiteral("A propos de Sillaro");
-    const QStringList headings = {QStringLiteral("SILLARO Version 4.0a 32bits"), QStringLiteral("OBJECTIFS"),
-                                  QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?")};
-    for (const QString& t : rules ? rulesLines() : aboutLines()) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(rules ? rulesLines() : aboutLines(),
+                               {QStringLiteral("SILLARO Version 4.0a 32bits"), QStringLiteral("OBJECTIFS"),
+                                QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?")});
     c.returnCaption = QStringLiteral("&Quitter");
     c.printCaption = rules ? QStringLiteral("&Imprimer la règle") : QString();
     c.closeAfterPrint = true;

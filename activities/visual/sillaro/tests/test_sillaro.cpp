@@ -5,6 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "handoff.h"
@@ -21,23 +22,24 @@
 
 using namespace sillaro;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::u;
 
 namespace {
 
-class SillaroTest : public pim::test::PimTest {
+class SillaroTest : public pim::test::ActivityTest {
 protected:
+    SillaroTest()
+        : ActivityTest({QStringLiteral("sillaro"), [] { return new sillaro::MenuWindow; },
+                        [] { return new sillaro::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("sillaro"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new sillaro::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new sillaro::GameWindow; };
     }
     void TearDown() override {
         pim::test::closeAllWindows();
-        PimTest::TearDown();
+        ActivityTest::TearDown();
         pim::setRandomSource(nullptr);
     }
 
@@ -48,14 +50,6 @@ protected:
             v.push_back(pim::valueFor(s, lines * kColumns));
         m_script = std::make_unique<pim::ScriptedRandom>(v);
         pim::setRandomSource(m_script.get());
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(int lines, Speed speed) {
@@ -89,8 +83,6 @@ protected:
             ASSERT_TRUE(w->nextTurnTimer()->fire());
         }
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 
     std::unique_ptr<pim::ScriptedRandom> m_script;
 };
@@ -216,7 +208,7 @@ TEST_F(SillaroTest, TheSheetNamesASquareByItsLineAndItsPlace) {
 // cell of the table ends before the next one starts and the last one before the rule ends.
 TEST_F(SillaroTest, TheSheetsTableLiesWithinItsRule) {
     SheetData d;
-    d.name = u("Léa");
+    d.pupil.name = u("Léa");
     d.lines = 5;
     for (int t = 0; t < kTurns; ++t)
         d.turns[size_t(t)] = TurnRecord{54 - t, 43 + t, t % 2 ? u("abandon") : u("Erreur")};
@@ -252,15 +244,15 @@ TEST_F(SillaroTest, TheHandOffAndTheSheetCarryTheLinesAndTheSpeed) {
     EXPECT_EQ(*handOff(3, Speed::Fast).level, u("Tu joues avec 3 lignes. / Vitesse de défilement rapide"));
 
     SheetData d;
-    d.name = u("Léa");
-    d.when = QDateTime(QDate(2004, 3, 5), QTime(14, 3, 7));
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(14, 3, 7));
     d.lines = 2;
     d.speed = Speed::Medium;
     for (int t = 0; t < kTurns; ++t)
         d.turns[size_t(t)] = TurnRecord{11 + t, t == 2 ? 0 : 11 + t, t == 2 ? u("Erreur") : u("Bravo")};
     d.score = 7;
-    d.passages = 4;
-    d.successes = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QString rule(52, QLatin1Char('-'));
     ASSERT_EQ(lines.size(), 45);
@@ -586,7 +578,14 @@ TEST_F(SillaroTest, TheRulesPrintTheirBannerAndTheInstructionIsInstalled) {
     QApplication::processEvents();
     ASSERT_EQ(printer.documents().size(), 1u);
     const QStringList printed = printer.documents()[0].lines();
-    EXPECT_TRUE(printed[0].startsWith(u("####")));
+    // The banner of hashes printed at 12 points spans the page without wrapping.
+    const QString banner = pim::pageWideRule(QLatin1Char('#'), u("MS Sans Serif"), 12);
+    EXPECT_LT(banner.size(), 60);
+    EXPECT_GT(banner.size(), 20);
+    ASSERT_GE(printed.size(), 5);
+    EXPECT_EQ(printed[0], banner);
+    EXPECT_EQ(printed[1], u("SILLARO Version 4.0a 32bits"));
+    EXPECT_EQ(printed.count(banner), 2);
     EXPECT_TRUE(printed.contains(u("La consigne peut être écouter en cliquant sur l'oreille")));
     EXPECT_EQ(findWindow<pim::RulesWindow>(), nullptr) << "printing closes the window";
 
