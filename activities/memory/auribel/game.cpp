@@ -59,10 +59,6 @@ QString wrongPicture() { return QStringLiteral("auribel:faux"); }
 QString ear() { return QStringLiteral("oreille"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int i = 0; i < kPictures; ++i) {
         if (kBoard[i].emoji) {
             const QString text = QString::fromUtf8(kBoard[i].emoji);
@@ -344,8 +340,7 @@ QString ruleText() { return QString(66, QLatin1Char('-')); }
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Auribel"));
     doc.setFont(QStringLiteral("MS Sans Serif"), 12);
-    const QDate date = d.date.isValid() ? d.date : QDate::currentDate();
-    doc.segments({pim::PrintSegment{1, d.name}, pim::PrintSegment{40, date.toString(QStringLiteral("dd/MM/yyyy"))}});
+    doc.segments({pim::PrintSegment{1, d.pupil.name}, pim::PrintSegment{40, d.pupil.date(QStringLiteral("dd/MM/yyyy"))}});
     doc.line();
     doc.line(QStringLiteral("Auribel"));
     doc.line();

@@ -141,10 +141,9 @@ QString instruction(int kind);
 pim::HandOff handOff(int kind);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     int kind = Dictee;
-    int successes = 0;
+    int successes = 0;   // of this game
     std::array<TurnRecord, kTurns> records;
 };
 pim::PrintDocument resultsSheet(const SheetData& d);

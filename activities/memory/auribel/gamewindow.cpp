@@ -19,7 +19,6 @@ int pictureTop(int k) { return kTop + kPitch * (k / kColumns); }
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Auribel"));
     resize(pim::px(12000), pim::px(9000));
     setClientBackground(kGround);
@@ -65,10 +64,7 @@ GameWindow::GameWindow() {
     for (int row = 0; row < kOrderRows; ++row) {
         auto* b = new QPushButton(QString::number(row + 1), c);
         b->setObjectName(QStringLiteral("Commande1(%1)").arg(row));
-        QFont f(QStringLiteral("Comic Sans MS"));
-        f.setPointSizeF(20);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(pim::boldFont(QStringLiteral("Comic Sans MS"), 20));
         b->setFocusPolicy(Qt::NoFocus);
         pim::place(b, 1080, pictureTop(row * kColumns) + 240, 900, 660);
         b->hide();
@@ -110,13 +106,6 @@ GameWindow::GameWindow() {
     m_minuterie2->onTick([this] { firstTurnSounds(); });
     m_minuterie5 = new pim::WindowTimer(this, 1000, QStringLiteral("Minuterie5"));
     m_minuterie5->onTick([this] { orderSounds(); });
-    stopGameTimers();
-}
-
-void GameWindow::stopGameTimers() {
-    m_minuterie1->stop();
-    m_minuterie2->stop();
-    m_minuterie5->stop();
 }
 
 void GameWindow::startGame() {
@@ -137,29 +126,18 @@ void GameWindow::startGame() {
 
     // The caption greets the child of this game only: no name, no greeting.
     setWindowTitle(QStringLiteral("Auribel"));
-    if (pim::app().printerOption == 6) {
-        bool named = false;
-        for (;;) {
-            named = pim::askFirstName();
-            if (!named || pim::app().pupilName.size() <= 25)
-                break;
-        }
-        if (!named) {
-            m_game.abandon();
-            endGame();
-            return;
-        }
-        setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
-    } else {
-        pim::app().pupilName.clear();
+    if (!askPupil()) {
+        m_game.abandon();
+        endGame();
+        return;
     }
+    if (pim::app().printerOption == 6)
+        setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
     nextTurn();
 }
 
 void GameWindow::nextTurn() {
-    m_minuterie1->stop();
-    m_minuterie2->stop();
-    m_minuterie5->stop();
+    stopGameTimers();
     m_message->clear();
     for (int k = 0; k < kPictures; ++k) {
         m_pictures[size_t(k)]->setPicture(QString());
@@ -343,8 +321,7 @@ void GameWindow::endGame() {
     result.handoff = handOff(kind);
     result.sheet = [kind, successes, records] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.kind = kind;
         d.successes = successes;
         d.records = records;

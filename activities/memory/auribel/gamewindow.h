@@ -50,7 +50,6 @@ private:
     void playNames();
     void showTurnResult(bool won);
     void endGame();
-    void stopGameTimers();
     void setPicturesEnabled(bool enabled);
     void setRowButtonsVisible(bool visible);
 

@@ -3,8 +3,6 @@
 #include "game.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace auribel {
 
 namespace {
@@ -14,17 +12,9 @@ pim::MenuBarOptions menuBarOptions() {
     o.aboutCaption = QStringLiteral("A &propos");
     return o;
 }
-
-QFont buttonFont() {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(16);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Auribel"), QColor(255, 236, 170));
     pim::ClickLabel* label = addHeading(QStringLiteral("Choisir votre jeu :"), 2400, 1200, 7200, 900, 24);
     pim::styleLabel(label, Qt::white, QColor(0, 0, 255), QStringLiteral("Comic Sans MS"), 24, true);
@@ -39,7 +29,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(lines[i], client());
         b->setObjectName(QStringLiteral("Commande2(%1)").arg(i));
-        b->setFont(buttonFont());
+        b->setFont(pim::boldFont(QStringLiteral("Comic Sans MS"), 16));
         pim::place(b, 3600, 3000 + 1500 * i, 4800, 900);
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { chooseOrientation(i); });
@@ -105,12 +95,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     c.returnCaption = QStringLiteral("&Retour");
     c.printCaption = QStringLiteral("&Imprimer");
     c.background = Qt::white;
-    const QStringList texts = mode == pim::RulesMode::Rules ? rulesLines() : aboutLines();
-    const QStringList headings = rulesHeadings();
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(), rulesHeadings());
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "handoff.h"
 #include "random.h"
@@ -16,6 +17,7 @@
 
 using namespace auribel;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::u;
 using pim::test::readBytes;
 
@@ -23,27 +25,19 @@ namespace {
 
 using pim::test::draws;
 
-class AuribelTest : public pim::test::PimTest {
+class AuribelTest : public pim::test::ActivityTest {
 protected:
+    AuribelTest()
+        : ActivityTest({QStringLiteral("auribel"), [] { return new auribel::MenuWindow; },
+                        [] { return new auribel::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("auribel"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new auribel::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new auribel::GameWindow; };
     }
     void TearDown() override {
         pim::setRandomSource(&random);
         pim::test::closeAllWindows();
-        PimTest::TearDown();
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
+        ActivityTest::TearDown();
     }
 
     GameWindow* openGame(int kind, int named = 2, int orientation = Rows) {
@@ -53,8 +47,6 @@ protected:
         pim::openGameWindow();
         return findWindow<GameWindow>();
     }
-
-    QString iniPath() const { return pim::app().installPath(QStringLiteral("pim.ini")); }
 
     // Plays the current turn right or wrong through the window's controls, then fires the pause.
     static void playTurn(GameWindow* w, bool right) {
@@ -207,8 +199,8 @@ TEST_F(AuribelTest, TheSheetAndTheHandOffOfEachGame) {
     EXPECT_EQ(h.level.value_or(QString()), u("Clique sur le dessin que je n'ai pas nommé"));
 
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(11, 20));
     d.kind = Dictee;
     d.successes = 3;
     d.records[0] = {u("la banane -"), u("le poisson -"), u("Erreur")};
@@ -398,10 +390,12 @@ TEST_F(AuribelTest, AnAbandonOrAnEmptyFirstNameRecordsPrintsAndRewardsNothing) {
     EXPECT_TRUE(w->rejouerButton()->isVisible());
     EXPECT_FALSE(anyGameTimerActive(w));
 
-    // A name of 26 characters is asked again.
+    // A name of 26 characters is asked again, saying why.
     dialogs.expectInput(QString(26, QLatin1Char('a')));
+    dialogs.expectMessage();
     dialogs.expectInput(u("Zoé"));
     w->rejouerButton()->click();
+    EXPECT_TRUE(dialogs.messageTexts().last().contains(u("25"))) << dialogs.messageTexts().last().toStdString();
     EXPECT_EQ(w->windowTitle(), u("Bonjour Zoé"));
     playTurn(w, true);
     w->picture(w->game().intruder())->click();
