@@ -192,8 +192,8 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("carabo"));
     doc.setFont(QStringLiteral("MS Sans Serif"), 12);
     doc.line();
-    doc.segments({{1, d.name}, {30, d.date.toString(QStringLiteral("dd/MM/yyyy"))}});
-    doc.line(d.time.toString(QStringLiteral("HH:mm:ss")));
+    doc.segments({{1, d.pupil.name}, {30, d.pupil.date(QStringLiteral("dd/MM/yyyy"))}});
+    doc.line(d.pupil.time());
     doc.line();
     doc.line(s("Mathématiques: Loto des ") + domainInfo(d.domain).label);
     doc.line();
@@ -202,9 +202,10 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     doc.line(s("Fixer son attention, se concentrer sur une tâche."));
     doc.line(s("Dicerner des analogies et des différences."));
     doc.line(s("Comparer des objets."));
-    if (d.passages && d.successes) {
-        doc.segments({{1, s("Nombre de passages à ce jeu :")}, {40, QString::number(*d.passages)}});
-        doc.segments({{1, s("Nombre de réussites à ce jeu:")}, {40, QString::number(*d.successes)}});
+    // The tracking figures in a column of their own.
+    if (d.pupil.passages && d.pupil.successes) {
+        doc.segments({{1, s("Nombre de passages à ce jeu :")}, {40, QString::number(*d.pupil.passages)}});
+        doc.segments({{1, s("Nombre de réussites à ce jeu:")}, {40, QString::number(*d.pupil.successes)}});
     }
     switch (validDisplay(d.display)) {
     case 1: doc.line(s("Temps d'affichage du modèle : 4s")); break;

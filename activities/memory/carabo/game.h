@@ -120,13 +120,10 @@ private:
 pim::HandOff handOff(int domain, std::optional<int> trackedLevel);
 
 struct SheetData {
-    QString name;
-    QDate date;
-    QTime time;
+    pim::SheetPupil pupil;
     int domain = 0;
     int display = 0;
     int matches = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 pim::PrintDocument resultsSheet(const SheetData& d);
 

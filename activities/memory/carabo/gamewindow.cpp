@@ -4,8 +4,6 @@
 #include "random.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace carabo {
 
 namespace {
@@ -24,15 +22,28 @@ pim::GameWindow* makeGameWindow() {
 }
 
 GameWindow::GameWindow(bool text) : m_text(text) {
-    registerPictures();
     setObjectName(text ? QStringLiteral("TextGameWindow") : QStringLiteral("PictureGameWindow"));
     setWindowTitle(QStringLiteral("Carabo"));
     resize(pim::px(12000), pim::px(9000));
     if (m_text)
         pim::app().trackingOption = 0;   // the letter and word lottos are never tracked
-    QWidget* c = client();
+    // In the order they lie on one another, the first undermost.
     const int cardLeft = m_text ? kTextCardLeft : kPictureCardLeft;
+    buildCard(cardLeft);
+    buildModel();
+    buildCross(cardLeft);
+    buildFacesAndIllustration();
+    createEar(360, 360, 900, 900);
+    buildButtons();
 
+    m_minuterie1 = new pim::WindowTimer(this, 500, QStringLiteral("Minuterie1"));
+    m_minuterie1->onTick([this] { nextModel(); });
+    m_minuterie2 = new pim::WindowTimer(this, 4000, QStringLiteral("Minuterie2"));
+    m_minuterie2->onTick([this] { hideModel(); });
+}
+
+void GameWindow::buildCard(int cardLeft) {
+    QWidget* c = client();
     // The card: a blue frame split by blue lines, two rows of four cells.
     auto* card = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Forme2"));
     card->setFill(Qt::white);
@@ -69,7 +80,10 @@ GameWindow::GameWindow(bool text) : m_text(text) {
         m_cells[size_t(i)]->setCursor(Qt::PointingHandCursor);
         m_cells[size_t(i)]->setEnabled(false);
     }
+}
 
+void GameWindow::buildModel() {
+    QWidget* c = client();
     // The model in its red rounded frame: above the card, or at its left for the text lottos.
     m_modelFrame = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, c, QStringLiteral("Forme1"));
     m_modelFrame->setFill(Qt::white);
@@ -92,9 +106,11 @@ GameWindow::GameWindow(bool text) : m_text(text) {
         pim::place(p, 5400, 420, kPictureSide, kPictureSide);
         m_model = p;
     }
+}
 
+void GameWindow::buildCross(int cardLeft) {
     // The cross under the card.
-    m_cross = new pim::PictureBox(c, QStringLiteral("non"));
+    m_cross = new pim::PictureBox(client(), QStringLiteral("non"));
     m_cross->setPicture(crossPicture());
     m_cross->setBackground(Qt::white);
     m_cross->setBorder(Qt::black, 1);
@@ -103,7 +119,10 @@ GameWindow::GameWindow(bool text) : m_text(text) {
     pim::place(m_cross, cardLeft + 2 * kBoxSide - 540, kCardTop + 2 * kBoxSide + 240, 1080, 1080);
     m_cross->setEnabled(false);
     connect(m_cross, &pim::PictureBox::clicked, this, &GameWindow::crossClicked);
+}
 
+void GameWindow::buildFacesAndIllustration() {
+    QWidget* c = client();
     // The three faces, at one place.
     const QString faces[3] = {QStringLiteral("visage:attente"), QStringLiteral("visage:content"),
                               QStringLiteral("visage:triste")};
@@ -130,36 +149,22 @@ GameWindow::GameWindow(bool text) : m_text(text) {
         cover->hide();
         m_covers[size_t(i)] = cover;
     }
+}
 
-    createEar(360, 360, 900, 900);
-
-    m_commencer = new QPushButton(QStringLiteral("Commencer"), c);
+void GameWindow::buildButtons() {
+    m_commencer = new QPushButton(QStringLiteral("Commencer"), client());
     m_commencer->setObjectName(QStringLiteral("Commande1"));
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("abandon"));
-    for (QPushButton* b : {m_commencer, m_abandon}) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(12);
-        f.setBold(true);
-        b->setFont(f);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    m_commencer->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
+    m_commencer->setFocusPolicy(Qt::NoFocus);
     pim::place(m_commencer, 360, 6360, 2160, 600);
-    pim::place(m_abandon, 360, 7440, 2160, 600);
-    m_abandon->hide();
     connect(m_commencer, &QPushButton::clicked, this, &GameWindow::commencer);
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    createAbandonButton(QRect(360, 7440, 2160, 600));
 
     createEndButtons(QRect(9360, 6360, 2160, 600), QRect(9360, 7440, 2160, 600), true);
     rejouerButton()->setObjectName(QStringLiteral("rj"));
     menuButton()->setObjectName(QStringLiteral("men"));
     menuButton()->setText(QStringLiteral("Menu"));
     setDefaultButton(rejouerButton());
-
-    m_minuterie1 = new pim::WindowTimer(this, 500, QStringLiteral("Minuterie1"));
-    m_minuterie1->onTick([this] { nextModel(); });
-    m_minuterie2 = new pim::WindowTimer(this, 4000, QStringLiteral("Minuterie2"));
-    m_minuterie2->onTick([this] { hideModel(); });
 }
 
 pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
@@ -170,27 +175,6 @@ pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
     return t;
 }
 
-bool GameWindow::askName() {
-    pim::AppState& s = pim::app();
-    if (s.printerOption != 6 && s.trackingOption != 1) {
-        s.pupilName.clear();
-        return true;
-    }
-    for (;;) {
-        const QString name = pim::services().dialogs->input(QStringLiteral("Ecris ton prénom:"),
-                                                            QStringLiteral("Bonjour !"), {});
-        s.pupilName = name;
-        // An empty answer gives up, with tracking too: a file where no name can be found would
-        // otherwise ask for ever.
-        if (name.isEmpty())
-            return false;
-        if (name.size() > 25)
-            continue;
-        if (s.trackingOption != 1 || pim::findPupil(name))
-            return true;
-    }
-}
-
 void GameWindow::startGame() {
     stopGameTimers();
     setCardEnabled(false);
@@ -199,19 +183,21 @@ void GameWindow::startGame() {
     m_game.start();   // counters back to 0: nothing of the last game is judged any more
     m_over = false;
     m_commencer->setEnabled(true);
-    if (!askName()) {
+    // An empty answer gives up, with tracking too: a file where no name can be found would otherwise
+    // ask for ever.
+    if (!askPupil()) {
         m_game.abandon();
         endGame();
-        return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        const int level = proposedLevel(rec->level, rec->score);
-        choice().level = level;
-        choice().domain = domainOfLevel(level);
-        choice().display = displayOfLevel(level);
-        choice().caseOption = 0;
-        m_game.setDomain(choice().domain);
-    }
+}
+
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    const int level = proposedLevel(rec.level, rec.score);
+    choice().level = level;
+    choice().domain = domainOfLevel(level);
+    choice().display = displayOfLevel(level);
+    choice().caseOption = 0;
+    m_game.setDomain(choice().domain);
 }
 
 void GameWindow::commencer() {
@@ -226,17 +212,13 @@ void GameWindow::commencer() {
     m_game.start();
     for (pim::ShapeWidget* cover : m_covers)
         cover->hide();
-    m_abandon->show();
+    abandonButton()->show();
     setEndButtonsVisible(false);
     if (m_text) {
         m_modelFrame->show();
         for (QWidget* w : m_cells)
-            static_cast<QLabel*>(w)->setFont([&] {
-                QFont f(QStringLiteral("Arial"));
-                f.setPointSizeF(m_game.domain() == kWordDomain ? 12 : 18);
-                f.setBold(true);
-                return f;
-            }());
+            static_cast<QLabel*>(w)->setFont(
+                pim::boldFont(QStringLiteral("Arial"), m_game.domain() == kWordDomain ? 12 : 18));
     }
     for (int i = 0; i < kCardSize; ++i)
         showItem(m_cells[size_t(i)], m_game.cellItem(i));
@@ -324,7 +306,7 @@ void GameWindow::answered(Game::Answer a) {
     m_minuterie1->start();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     if (m_over)
         return;
     m_game.abandon();
@@ -334,7 +316,7 @@ void GameWindow::abandon() {
 void GameWindow::endGame() {
     stopGameTimers();
     m_over = true;
-    m_abandon->hide();
+    abandonButton()->hide();
     m_commencer->setEnabled(false);
     setCardEnabled(false);
     setEndButtonsVisible(true);
@@ -358,35 +340,13 @@ void GameWindow::endGame() {
     result.handoff = handOff(domain, tracked ? std::optional<int>(level) : std::nullopt);
     result.sheet = [domain, matches, display] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
-        d.time = QTime::currentTime();
+        d.pupil = pim::SheetPupil::current();
         d.domain = domain;
         d.display = display;
         d.matches = matches;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));
-}
-
-void GameWindow::rejouer() {
-    stopGameTimers();
-    setEndButtonsVisible(false);
-    startGame();
-}
-
-void GameWindow::backToMenu() {
-    stopGameTimers();
-    pim::GameWindow::backToMenu();
-}
-
-void GameWindow::stopGameTimers() {
-    m_minuterie1->stop();
-    m_minuterie2->stop();
 }
 
 void GameWindow::showFace(Face f) {

@@ -20,14 +20,12 @@ public:
     void startGame() override;
     QString instructionSound() const override { return carabo::instructionSound(m_game.domain(), choice().display); }
     bool instructionWaits() const override { return true; }
-    void rejouer() override;
-    void backToMenu() override;
 
     // "Commencer", a card cell, the cross, "&Abandonner".
     void commencer();
     void cellClicked(int cell);
     void crossClicked();
-    void abandon();
+    void abandonClicked() override;
 
     bool isTextWindow() const { return m_text; }
     const Game& game() const { return m_game; }
@@ -37,7 +35,6 @@ public:
     pim::PictureBox* face(int f) const { return m_faces[size_t(f)]; }
     pim::ShapeWidget* cover(int i) const { return m_covers[size_t(i)]; }
     QPushButton* commencerButton() const { return m_commencer; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* minuterie1() const { return m_minuterie1; }
     pim::WindowTimer* minuterie2() const { return m_minuterie2; }
     // What cell i shows: its picture name, or its text.
@@ -47,14 +44,19 @@ public:
 protected:
     explicit GameWindow(bool text);
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // The level proposed from the pupil's last level and score: its domain and display time.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
-    bool askName();
+    void buildCard(int cardLeft);
+    void buildModel();
+    void buildCross(int cardLeft);
+    void buildFacesAndIllustration();
+    void buildButtons();
     void nextModel();
     void hideModel();
     void answered(Game::Answer a);
     void endGame();
-    void stopGameTimers();
     void showFace(Face f);
     void setCardEnabled(bool enabled);
     void showItem(QWidget* w, int k);
@@ -70,7 +72,6 @@ private:
     std::array<pim::PictureBox*, 3> m_faces{};
     std::array<pim::ShapeWidget*, kMaxErrors> m_covers{};
     QPushButton* m_commencer = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_minuterie1 = nullptr;
     pim::WindowTimer* m_minuterie2 = nullptr;
 };

@@ -115,14 +115,11 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     pim::RulesContent c;
     c.caption = QStringLiteral("Informations Carabo ");
     c.printCaption = QStringLiteral("&Imprimer");
-    const QStringList texts = mode == pim::RulesMode::Rules ? rulesLines() : aboutLines();
-    const QStringList headings = {QStringLiteral("Pimelo : ATELIER CARABO Version 2004"),
-                                  QStringLiteral("Compétences visées :"), QStringLiteral("Les différents paramètres :"),
-                                  QStringLiteral("Comment faire ?"), QStringLiteral("CARABO pour Windows Version 2004 32bits")};
-    for (const QString& t : texts) {
-        const bool h = headings.contains(t);
-        c.lines << pim::TextLine{t, h ? QColor(0, 0, 160) : Qt::black, h, h ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(),
+                               {QStringLiteral("Pimelo : ATELIER CARABO Version 2004"),
+                                QStringLiteral("Compétences visées :"), QStringLiteral("Les différents paramètres :"),
+                                QStringLiteral("Comment faire ?"),
+                                QStringLiteral("CARABO pour Windows Version 2004 32bits")});
     return c;
 }
 

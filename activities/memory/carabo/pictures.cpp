@@ -139,10 +139,6 @@ QString crossPicture() { return QStringLiteral("carabo:croix"); }
 QString illustrationPicture() { return QStringLiteral("carabo:illustration"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int k = 0; k < kBankSize; ++k)
         pim::registerPicture(bankPicture(k), [k](QPainter& p, const QRectF& r) { drawItem(p, r, k); });
     pim::registerPicture(crossPicture(), drawCross);

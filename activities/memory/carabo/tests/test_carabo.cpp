@@ -6,6 +6,7 @@
 #include "menuwindow.h"
 #include "pictures.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "handoff.h"
@@ -19,6 +20,7 @@
 
 using namespace carabo;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::u;
 
@@ -39,23 +41,14 @@ int wrongCell(const Game& g) {
     return -1;
 }
 
-class CaraboTest : public pim::test::PimTest {
+class CaraboTest : public pim::test::ActivityTest {
 protected:
+    CaraboTest()
+        : ActivityTest({QStringLiteral("carabo"), [] { return new carabo::MenuWindow; },
+                        [] { return carabo::makeGameWindow(); }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("carabo"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        registerPictures();
-        pim::app().makeMenuWindow = [] { return new carabo::MenuWindow; };
-        pim::app().makeGameWindow = [] { return carabo::makeGameWindow(); };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openFromMenu(int domain) {
@@ -90,7 +83,6 @@ protected:
         else if (auto* l = qobject_cast<pim::ClickLabel*>(w->cell(i)); l && l->isEnabled())
             l->clicked();
     }
-    static QString iniPath() { return pim::handOffPath(); }
 };
 
 // ---- Rules ----
@@ -216,14 +208,13 @@ TEST(CaraboRules, HandOffAndResultsSheet) {
     EXPECT_FALSE(handOff(0, std::nullopt).level.has_value());
 
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
-    d.time = QTime(14, 7, 9);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(14, 7, 9));
     d.domain = 2;
     d.display = 1;
     d.matches = 3;
-    d.passages = 4;
-    d.successes = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QStringList expected = {
         QString(), u("Léa") + QString(26, QLatin1Char(' ')) + u("05/03/2004"), u("14:07:09"), QString(),
@@ -234,7 +225,7 @@ TEST(CaraboRules, HandOffAndResultsSheet) {
         u("Temps d'affichage du modèle : 4s"), QString(), QString(), u("--------"), u("***"), u("--------"),
         u("tu as réussi  3    fois sur 8.")};
     EXPECT_EQ(lines, expected);
-    d.passages.reset();
+    d.pupil.passages.reset();
     d.display = 0;
     const QStringList untracked = resultsSheet(d).lines();
     EXPECT_FALSE(untracked.join(QLatin1Char('\n')).contains(u("passages")));
@@ -299,9 +290,14 @@ TEST_F(CaraboTest, APictureGameWonFromTheMenuHandsOff) {
 
 TEST_F(CaraboTest, TwoQuickErrorsCountOnceAndAFifthCoverNeverComes) {
     pim::app().printerOption = 6;
+    // A name of 26 characters is asked again, saying why.
+    dialogs.expectInput(QString(26, QLatin1Char('a')));
+    dialogs.expectMessage();
     dialogs.expectInput(u("Léo"));
     GameWindow* w = openFromMenu(0);
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pim::app().pupilName, u("Léo"));
+    EXPECT_TRUE(dialogs.messageTexts().last().contains(u("25")));
     w->commencerButton()->click();
     for (int e = 1; e <= kMaxErrors; ++e) {
         if (e > 1) {
