@@ -250,17 +250,14 @@ pim::HandOff handOff(int kind, int q) {
     return h;
 }
 
-pim::PrintDocument resultsSheet(const SheetPupil& pupil, const Game& game) {
+pim::PrintDocument resultsSheet(const pim::SheetPupil& pupil, const Game& game) {
     pim::PrintDocument doc(QStringLiteral("Tassino"));
     pim::ResultsSheet sheet(doc);
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
-    const QDate date = pupil.date.isValid() ? pupil.date : QDate::currentDate();
-    sheet.line(pupil.name + QLatin1Char(' ') + date.toString(QStringLiteral("dd/MM/yyyy")));
+    sheet.line(pupil.name + QLatin1Char(' ') + pupil.date(QStringLiteral("dd/MM/yyyy")));
     sheet.blank().line(subjectLine()).blank();
     sheet.line(objectiveLine()).line(kindLine(game.kind())).line(instructionLine(game.q()));
-    if (pupil.passages && pupil.successes)
-        sheet.tracking(*pupil.passages, *pupil.successes);
-    sheet.blank();
+    sheet.tracking(pupil).blank();
     const QString rule(40, QLatin1Char('-'));
     sheet.line(rule).row({QStringLiteral("Question"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")}).line(rule);
     for (const Game::TurnRecord& r : game.records()) {

@@ -120,12 +120,7 @@ void registerPictures();
 
 // After a game.
 pim::HandOff handOff(int kind, int q);
-struct SheetPupil {
-    QString name;
-    QDate date;
-    std::optional<double> passages, successes;
-};
-pim::PrintDocument resultsSheet(const SheetPupil& pupil, const Game& game);
+pim::PrintDocument resultsSheet(const pim::SheetPupil& pupil, const Game& game);
 
 // Texts.
 QString versionText();

@@ -31,7 +31,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, double points, bool bord
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Tassino"));
     setClientBackground(kGrey);
     resize(pim::px(12000), pim::px(9000));
@@ -92,7 +91,6 @@ GameWindow::GameWindow() {
     // The instruction is a sequence of sounds heard to their end: this window plays it.
     disconnect(ear, &pim::PictureBox::clicked, this, &pim::GameWindow::earClicked);
     connect(ear, &pim::PictureBox::clicked, this, &GameWindow::earClickedHere);
-    minson()->setInterval(4000);
 
     m_eraser = new pim::PictureBox(client(), QStringLiteral("Dessin3"));
     m_eraser->setPicture(eraserPicture());
@@ -104,10 +102,7 @@ GameWindow::GameWindow() {
 
     m_ok = new QPushButton(QStringLiteral("&OK"), client());
     m_ok->setObjectName(QStringLiteral("OK"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(20);
-    f.setBold(true);
-    m_ok->setFont(f);
+    m_ok->setFont(pim::boldFont(QStringLiteral("Arial"), 20));
     m_ok->setFocusPolicy(Qt::NoFocus);
     pim::place(m_ok, 4200, 7500, 2400, 960);
     m_ok->setEnabled(false);
@@ -136,11 +131,6 @@ void GameWindow::load() {
     m_start->start();
 }
 
-void GameWindow::stopGameTimers() {
-    m_start->stop();
-    m_next->stop();
-}
-
 void GameWindow::startGame() {
     stopGameTimers();
     m_dragged = -1;
@@ -160,20 +150,21 @@ void GameWindow::startGame() {
     m_game.start(s.kind, s.q);
     m_game.end(false);   // no turn answers while the name is asked
 
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_game.start(s.kind, s.q);
         endGame(true);
         return;
-    }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        const Proposal p = proposalFor(*rec);
-        s.kind = p.kind;
-        s.q = p.q;
     }
     if (pim::app().printerOption == 6 || pim::app().trackingOption == 1)
         setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
     m_game.start(s.kind, s.q);
     startTurn();
+}
+
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    const Proposal p = proposalFor(rec);
+    settings().kind = p.kind;
+    settings().q = p.q;
 }
 
 void GameWindow::startTurn() {
@@ -198,18 +189,23 @@ void GameWindow::startTurn() {
     m_eraser->setEnabled(true);
     ear()->setEnabled(true);
     if (m_game.kind() == Spoken)
-        playInstruction();
+        playTurnInstruction();
     else if (m_game.turn() == 1)
         pim::PlaySound(QStringLiteral("consigne1.wav"), true);
 }
 
 void GameWindow::earClickedHere() {
-    if (!ear()->isEnabled() || m_game.over())
+    if (!ear()->isEnabled())
         return;
-    playInstruction();
+    if (m_game.over()) {
+        // No turn to say (the game has not begun yet): the ear rests as after any click.
+        earClicked();
+        return;
+    }
+    playTurnInstruction();
 }
 
-void GameWindow::playInstruction() {
+void GameWindow::playTurnInstruction() {
     ear()->setEnabled(false);
     minson()->start();
     for (const QString& s : instructionSounds(m_game.kind(), m_game.turn(), m_game.number()))
@@ -370,14 +366,7 @@ void GameWindow::endGame(bool abandoned) {
     result.readBack = false;
     result.handoff = handOff(played.kind(), played.q());
     result.sheet = [played] {
-        SheetPupil p;
-        p.name = pim::app().pupilName;
-        p.date = QDate::currentDate();
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            p.passages = rec->passages;
-            p.successes = rec->successes;
-        }
-        return resultsSheet(p, played);
+        return resultsSheet(pim::SheetPupil::current(), played);
     };
     finishGame(std::move(result));
 }

@@ -24,8 +24,9 @@ public:
     void load() override;
     void startGame() override;
 
-    // The instruction of the turn, heard to its end; the ear rests meanwhile and for 4 s.
-    void playInstruction();
+    // The instruction of the turn, a sequence of sounds heard to their end; the ear rests meanwhile
+    // and for 4 s.
+    void playTurnInstruction();
     // The eraser: the turn again, same object, same number.
     void erase();
     // "&OK".
@@ -56,12 +57,13 @@ public:
     pim::WindowTimer* turnTimer() const { return m_next; }     // Minuterie1
 
 protected:
+    // A tracked pupil plays the kind and the largest number their record reaches.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startTurn();
     void endGame(bool abandoned);
-    void stopGameTimers();
     void setSupplyEnabled(bool on);
     void setSupplyVisible(bool on);
     void sendSupplyHome();

@@ -25,7 +25,6 @@ pim::MenuBarOptions menuBarOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Tassino"), pim::bgr(0x0080FF80));   // light green
     pim::ClickLabel* title = addHeading(QStringLiteral("Choisir votre jeu :"), 2400, 900, 7200, 1080, 24);
     pim::styleLabel(title, Qt::white, QColor(0, 0, 255), QStringLiteral("Comic Sans MS"), 24, true);
@@ -105,10 +104,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     const QStringList headings = {QStringLiteral("Tassino"), QStringLiteral("Compétences visées :"),
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
                                   QStringLiteral("Comment faire?")};
-    for (const QString& t : rules ? rulesLines() : aboutLines()) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(rules ? rulesLines() : aboutLines(), headings);
     return c;
 }
 

@@ -5,7 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "handoff.h"
 #include "random.h"
@@ -21,6 +21,7 @@
 
 using namespace tassino;
 using pim::test::readBytes;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -35,38 +36,29 @@ pim::EvalRecord record(double level, double score, double passages, double succe
     return r;
 }
 
-class TassinoTest : public pim::test::PimTest {
+class TassinoTest : public pim::test::ActivityTest {
 protected:
+    TassinoTest()
+        : ActivityTest({QStringLiteral("tassino"), [] { return new tassino::MenuWindow; },
+                        [] { return new tassino::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("tassino"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        registerPictures();
-        pim::app().makeMenuWindow = [] { return new tassino::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new tassino::GameWindow; };
     }
     void TearDown() override {
         pim::test::closeAllWindows();
-        PimTest::TearDown();
-    }
-
-    template <class W>
-    static W* shown() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
+        ActivityTest::TearDown();
     }
 
     // The game window opened from the menu's button of the kind, its game started by Minuterie2.
     GameWindow* openFromMenu(int kind) {
         pim::openMenuWindow();
-        auto* menu = shown<tassino::MenuWindow>();
+        auto* menu = findWindow<tassino::MenuWindow>();
         if (!menu)
             return nullptr;
         menu->kindButton(kind)->click();
         QApplication::processEvents();
-        auto* w = shown<GameWindow>();
+        auto* w = findWindow<GameWindow>();
         if (w) {
             EXPECT_FALSE(w->abandonAction()->isEnabled());
             EXPECT_TRUE(w->startTimer()->fire());
@@ -95,8 +87,6 @@ protected:
         fill(w, right ? n : n + 1);
         w->okButton()->click();
     }
-
-    QString iniPath() const { return pim::handOffPath(); }
 };
 
 }  // namespace
@@ -254,7 +244,11 @@ TEST(TassinoRules, InstructionsSheetAndHandOff) {
         g.validate();
     }
     pim::setRandomSource(nullptr);
-    SheetPupil p{u("Léa"), QDate(2004, 3, 5), 4.0, 1.0};
+    pim::SheetPupil p;
+    p.name = u("Léa");
+    p.when = QDateTime(QDate(2004, 3, 5), QTime(10, 20));
+    p.passages = 4.0;
+    p.successes = 1.0;
     const QString rule(40, QLatin1Char('-'));
     QStringList expected = {u("Léa 05/03/2004"), QString(), u("Mathématiques : Tassino"), QString(),
                             u("Numération : Tassino dont on connaît le nombre d'objets."), u("Le nombre est énoncé"),
@@ -287,6 +281,26 @@ TEST(TassinoRules, EverySoundIsInTheInstallationFolder) {
 
 // ---- The windows ----
 
+TEST_F(TassinoTest, TheEarClickedBeforeTheFirstTurnRestsAndSaysNothing) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<tassino::MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->kindButton(Spoken)->click();
+    QApplication::processEvents();
+    GameWindow* w = findWindow<GameWindow>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->startTimer()->isActive());
+    ASSERT_TRUE(w->ear()->isEnabled());
+    w->ear()->click();
+    EXPECT_TRUE(sound.played().empty());
+    EXPECT_FALSE(w->ear()->isEnabled());
+    EXPECT_TRUE(w->minson()->fire());
+    EXPECT_TRUE(w->ear()->isEnabled());
+    // The game then begins as usual, its first turn said.
+    EXPECT_TRUE(w->startTimer()->fire());
+    EXPECT_EQ(sound.fileNames().value(0), u("consigne0.wav"));
+}
+
 TEST_F(TassinoTest, ASpokenGameFromTheMenuToTheRewardWithTheMouse) {
     GameWindow* w = openFromMenu(Spoken);
     ASSERT_NE(w, nullptr);
@@ -299,6 +313,7 @@ TEST_F(TassinoTest, ASpokenGameFromTheMenuToTheRewardWithTheMouse) {
         EXPECT_TRUE(s.wait);
     EXPECT_FALSE(w->ear()->isEnabled());
     EXPECT_EQ(w->minson()->interval(), 4000);
+    EXPECT_EQ(w->minson()->objectName(), u("minson"));
     EXPECT_TRUE(w->minson()->fire());
     EXPECT_TRUE(w->ear()->isEnabled());
     EXPECT_TRUE(w->numberLabel()->text().isEmpty());
@@ -352,8 +367,8 @@ TEST_F(TassinoTest, ASpokenGameFromTheMenuToTheRewardWithTheMouse) {
 
     w->menuButton()->click();
     QApplication::processEvents();
-    EXPECT_NE(shown<tassino::MenuWindow>(), nullptr);
-    EXPECT_EQ(shown<GameWindow>(), nullptr);
+    EXPECT_NE(findWindow<tassino::MenuWindow>(), nullptr);
+    EXPECT_EQ(findWindow<GameWindow>(), nullptr);
 }
 
 TEST_F(TassinoTest, AWrongCountShowsTheRedCellSaysNoThenTheNumberAndMarksTheRightQuantity) {
@@ -512,10 +527,10 @@ TEST_F(TassinoTest, TheSettingsOpenTheFileAndATrackedPupilPlaysTheKindAndQOfTheR
         ASSERT_TRUE(pim::writeEvaluationFile(file, recs));
     }
     pim::openMenuWindow();
-    auto* menu = shown<tassino::MenuWindow>();
+    auto* menu = findWindow<tassino::MenuWindow>();
     ASSERT_NE(menu, nullptr);
     menu->action(QStringLiteral("Parametres"))->trigger();
-    auto* options = shown<pim::OptionsWindow>();
+    auto* options = findWindow<pim::OptionsWindow>();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->windowTitle(), u("Faites votre choix"));
     auto* q9 = options->findChild<QRadioButton*>(QStringLiteral("Option1(7)"));
@@ -538,7 +553,7 @@ TEST_F(TassinoTest, TheSettingsOpenTheFileAndATrackedPupilPlaysTheKindAndQOfTheR
     dialogs.expectInput(u("zoé"));
     options->okButton()->click();
     QApplication::processEvents();
-    GameWindow* w = shown<GameWindow>();
+    GameWindow* w = findWindow<GameWindow>();
     ASSERT_NE(w, nullptr) << "the game opens at once";
     ASSERT_TRUE(w->startTimer()->fire());
     EXPECT_EQ(w->windowTitle(), u("Bonjour zoé"));
