@@ -52,10 +52,6 @@ QString pencilPicture() { return QStringLiteral("pavelin:crayon"); }
 QString logoPicture() { return QStringLiteral("pavelin:mosaique"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     // A pencil lying across the square, point down to the left: dark body, light wood, black lead, so
     // that it shows on every colour of the palette, white and yellow included.
     pim::registerPicture(pencilPicture(), [](QPainter& p, const QRectF& r) {
@@ -207,8 +203,8 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::ResultsSheet sheet(doc);
     const Settings s{validLines(d.settings.lines), d.settings.eightColours};
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
-    sheet.line(d.name)
-        .line(pim::ResultsSheet::dateText(d.date.isValid() ? d.date : QDate::currentDate()))
+    sheet.line(d.pupil.name)
+        .line(d.pupil.date())
         .blank()
         .line(QStringLiteral("Pré-lecture: Pavelin"))
         .blank(2)
@@ -216,8 +212,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
         .blank()
         .line(QStringLiteral("Tu joues avec: ") + s.coloursText())
         .line(QStringLiteral("Tu as droit à %1 erreurs.").arg(s.errorsAllowed()));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     sheet.blank()
         .line(QStringLiteral("Tu as ") + d.resultWord)
         .line(QStringLiteral("Tu as fait %1 %2").arg(d.errors).arg(d.errors > 1 ? QStringLiteral("erreurs.")

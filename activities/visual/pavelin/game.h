@@ -119,13 +119,11 @@ private:
 pim::HandOff handOff(const Settings& s);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     Settings settings;
     QString resultWord;
     int errors = 0;
     int rightCells = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 pim::PrintDocument resultsSheet(const SheetData& d);
 

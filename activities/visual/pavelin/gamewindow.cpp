@@ -3,7 +3,6 @@
 #include "evaluation_files.h"
 #include "units.h"
 
-#include <QFont>
 #include <cmath>
 
 namespace pavelin {
@@ -18,13 +17,6 @@ constexpr int kPaletteLeft = 900, kPaletteTop = 7500, kPaletteSide = 855, kPalet
 const QColor kGround(0, 0, 128);
 const QColor kPanelFill(60, 60, 60);
 
-QFont boldArial(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 pim::PictureBox* makeCell(QWidget* parent, const QString& name, int left, int top, int side) {
     auto* c = new pim::PictureBox(parent, name);
     c->setBorder(Qt::black, 1);
@@ -36,7 +28,6 @@ pim::PictureBox* makeCell(QWidget* parent, const QString& name, int left, int to
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Pavelin"));
     setClientBackground(kGround);
     resize(pim::px(12000), pim::px(9000));
@@ -83,13 +74,7 @@ GameWindow::GameWindow() {
 
     createEar(10300, 1800, 1000, 1000);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Commande1"));
-    m_abandon->setFont(boldArial(12));
-    m_abandon->setFocusPolicy(Qt::NoFocus);
-    pim::place(m_abandon, 9600, 7650, 2100, 550);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    createAbandonButton(QRect(9600, 7650, 2100, 550));
 
     createEndButtons(QRect(9600, 4500, 2100, 550), QRect(9600, 6000, 2100, 550), true);
 
@@ -115,7 +100,7 @@ void GameWindow::sizePanels(int lines) {
 void GameWindow::startGame() {
     stopGameTimers();
     setEndButtonsVisible(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     m_modelPanel->hide();
     m_answerPanel->hide();
     for (int j = 0; j < kMaxCells; ++j) {
@@ -130,12 +115,10 @@ void GameWindow::startGame() {
     }
     m_label->hide();
     m_game.start(settings());
-    if (!pim::askFirstName()) {
-        abandon();
+    if (!askPupil()) {
+        abandonClicked();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        settings() = levelForSuccesses(rec->successes);
     m_game.start(settings());
     const Settings& s = m_game.gameSettings();
     sizePanels(s.lines);
@@ -150,6 +133,8 @@ void GameWindow::startGame() {
     m_show->start();
 }
 
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) { settings() = levelForSuccesses(rec.successes); }
+
 void GameWindow::showAnswerTick() {
     m_show->stop();
     if (!m_game.showAnswer())
@@ -162,7 +147,7 @@ void GameWindow::showAnswerTick() {
     }
     for (int i = 0; i <= s.highestColour(); ++i)
         m_palette[size_t(i)]->show();
-    m_abandon->show();
+    abandonButton()->show();
     setPaletteEnabled(true);
     setCellsEnabled();
     m_label->setText(QStringLiteral("?"));
@@ -208,7 +193,7 @@ void GameWindow::nextTick() {
     setCellsEnabled();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     if (m_game.over())
         return;
     m_game.abandon();
@@ -221,7 +206,7 @@ void GameWindow::endGame() {
     setPaletteEnabled(false);
     for (pim::PictureBox* p : m_palette)
         p->hide();
-    m_abandon->hide();
+    abandonButton()->hide();
     setEndButtonsVisible(true);
     if (m_game.abandoned())
         m_label->setText(QStringLiteral("Abandon"));
@@ -244,16 +229,11 @@ void GameWindow::endGame() {
         handOff(played);
     } else if (pim::app().printerOption == 6) {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.settings = played;
         d.resultWord = m_game.resultWord();
         d.errors = m_game.errors();
         d.rightCells = m_game.rightCells();
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         pim::PrintResultsSheet(resultsSheet(d));
     }
 }
@@ -274,11 +254,6 @@ void GameWindow::handOff(const Settings& played) {
         ok = pim::services().programs->start(s.installDir, QStringLiteral("felicio.exe"), pim::WindowMode::Maximized);
     if (!ok)
         pim::messageBox(QStringLiteral("Fichier introuvable"), QStringLiteral("Erreur"));
-}
-
-void GameWindow::stopGameTimers() {
-    m_show->stop();
-    m_next->stop();
 }
 
 void GameWindow::setCellsEnabled() {

@@ -26,7 +26,7 @@ public:
     // A click on answer cell j (as rep(j) does).
     void cellClicked(int j);
     // "&Abandonner".
-    void abandon();
+    void abandonClicked() override;
 
     const Game& game() const { return m_game; }
     pim::PictureBox* modelCell(int j) const { return m_model[size_t(j)]; }
@@ -35,15 +35,17 @@ public:
     pim::ShapeWidget* modelPanel() const { return m_modelPanel; }     // encadmod
     pim::ShapeWidget* answerPanel() const { return m_answerPanel; }   // encadrep
     QLabel* label() const { return m_label; }                         // Etiquette1
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* showTimer() const { return m_show; }            // Minuterie1
     pim::WindowTimer* nextTimer() const { return m_next; }            // Minuterie2
+
+protected:
+    // The lines and colours of the pupil's successes.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void showAnswerTick();
     void nextTick();
     void endGame();
-    void stopGameTimers();
     void setCellsEnabled();
     void setPaletteEnabled(bool on);
     void sizePanels(int lines);
@@ -56,7 +58,6 @@ private:
     pim::ShapeWidget* m_modelPanel = nullptr;
     pim::ShapeWidget* m_answerPanel = nullptr;
     QLabel* m_label = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_show = nullptr;
     pim::WindowTimer* m_next = nullptr;
 };

@@ -18,7 +18,6 @@ pim::MenuBarOptions barOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(barOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Pavelin"));
     addHeading(kLinesText, 2400, 900, 7200, 800, 18);
     heading()->setObjectName(QStringLiteral("Etiquette1"));
@@ -83,16 +82,14 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     c.caption = QStringLiteral("Pavelin");
     c.returnCaption = QStringLiteral("&Retourner au jeu");
     c.printCaption = QStringLiteral("&Imprimer");
-    const QStringList headings = {QStringLiteral("PAVELIN"), QStringLiteral("OBJECTIFS:"),
-                                  QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?")};
-    for (const QString& t : rules ? rulesLines() : aboutLines()) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(rules ? rulesLines() : aboutLines(),
+                               {QStringLiteral("PAVELIN"), QStringLiteral("OBJECTIFS:"),
+                                QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?")});
     c.document = [] {
         pim::PrintDocument doc(QStringLiteral("Pavelin"));
         doc.setFont(QStringLiteral("MS Sans Serif"), 12);
-        const QString hashes(60, QLatin1Char('#'));
+        // The banner spans the page at the size it is printed in, never wrapping.
+        const QString hashes = pim::pageWideRule(QLatin1Char('#'), QStringLiteral("MS Sans Serif"), 12);
         doc.line(hashes);
         for (const QString& l : aboutLines())
             if (!l.isEmpty())

@@ -5,6 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "pictures/catalogue.h"
@@ -17,6 +18,7 @@
 
 using namespace pavelin;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::u;
 
@@ -30,22 +32,14 @@ std::vector<double> modelOf(std::initializer_list<int> colours, int n) {
     return out;
 }
 
-class PavelinTest : public pim::test::PimTest {
+class PavelinTest : public pim::test::ActivityTest {
 protected:
+    PavelinTest()
+        : ActivityTest({QStringLiteral("pavelin"), [] { return new pavelin::MenuWindow; },
+                        [] { return new pavelin::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("pavelin"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new pavelin::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new pavelin::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(const Settings& s) {
@@ -61,8 +55,6 @@ protected:
         w->paletteSquare(colour)->click();
         w->answerCell(j)->click();
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 // ---- Rules ----
@@ -202,14 +194,14 @@ TEST_F(PavelinTest, TheHandOffAndTheSheetSayTheGamePlayed) {
                          "\"Tu as droit \xE0  5 erreurs.\",0,0,,\r\n"));
 
     SheetData d;
-    d.name = u("Léo");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léo");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(16, 45));
     d.settings = Settings{1, false};
     d.resultWord = u("échoué.");
     d.errors = 3;
     d.rightCells = 2;
-    d.passages = 4;
-    d.successes = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QStringList expected = {u("Léo"), u("05 03 2004"), QString(), u("Pré-lecture: Pavelin"), QString(), QString(),
                                   u("Tu dois reproduire une mosaïque de 5 carreaux de couleurs. "), QString(),
@@ -466,8 +458,43 @@ TEST_F(PavelinTest, ATrackedPupilPlaysHisLevelAndTheRecordIsWrittenBack) {
     EXPECT_TRUE(readBytes(iniPath()).startsWith(QByteArray("\"Max\",")));
 }
 
+TEST_F(PavelinTest, TheRulesShowTheirHeadingsAndPrintUnderABannerWithinThePage) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<pavelin::MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->action(QStringLiteral("Regle"))->trigger();
+    auto* rules = findWindow<pim::RulesWindow>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->windowTitle(), u("Pavelin"));
+    const QList<pim::TextLine> shown = rules->page()->lines();
+    ASSERT_EQ(shown.size(), rulesLines().size());
+    for (const pim::TextLine& l : shown) {
+        const bool heading = l.text == u("PAVELIN") || l.text == u("OBJECTIFS:") ||
+                             l.text == u("QUE DEVEZ-VOUS FAIRE?") || l.text == u("COMMENT FAIRE?");
+        EXPECT_EQ(l.bold, heading) << l.text.toStdString();
+        EXPECT_EQ(l.color, heading ? QColor(0, 0, 160) : QColor(Qt::black)) << l.text.toStdString();
+        EXPECT_EQ(l.points, heading ? 12.0 : 10.0) << l.text.toStdString();
+    }
+
+    rules->action(QStringLiteral("Imprimer"))->trigger();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    // The banner of hashes printed at 12 points spans the page without wrapping; between its two
+    // rows, the about lines that are not empty.
+    const QString banner = pim::pageWideRule(QLatin1Char('#'), QStringLiteral("MS Sans Serif"), 12);
+    EXPECT_LT(banner.size(), 60);
+    EXPECT_GT(banner.size(), 20);
+    QStringList about = aboutLines();
+    about.removeAll(QString());
+    ASSERT_EQ(lines.size(), about.size() + 3 + rulesLines().size());
+    EXPECT_EQ(lines[0], banner);
+    EXPECT_EQ(lines.mid(1, about.size()), about);
+    EXPECT_EQ(lines[about.size() + 1], banner);
+    EXPECT_TRUE(lines[about.size() + 2].isEmpty());
+    EXPECT_EQ(lines.mid(about.size() + 3), rulesLines());
+}
+
 TEST_F(PavelinTest, ThePicturesAreDrawnAndEverySoundIsInstalled) {
-    registerPictures();
     // The pencil shows dark on the lightest squares of the palette.
     const QImage pencil = pim::picture(pencilPicture(), QSize(60, 60)).toImage();
     int dark = 0;
