@@ -3,7 +3,6 @@
 #include "pictures/catalogue.h"
 #include "units.h"
 
-#include <QFont>
 
 namespace vermeline {
 
@@ -77,15 +76,7 @@ AskedColourWindow::AskedColourWindow() {
     ear()->disconnect(this);
     connect(ear(), &pim::PictureBox::clicked, this, &AskedColourWindow::listen);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    m_abandon->setFont(f);
-    pim::place(m_abandon, 9360, 7560, 2160, 600);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &AskedColourWindow::abandon);
+    createAbandonButton(QRect(9360, 7560, 2160, 600));
 
     createEndButtons(QRect(3240, 7560, 1920, 600), QRect(5760, 7560, 1920, 600), true);
 
@@ -124,16 +115,16 @@ void AskedColourWindow::setFace(bool happy) {
 }
 
 void AskedColourWindow::startGame() {
-    m_minuterie1->stop();
+    stopGameTimers();
     setEndButtonsVisible(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     setSquaresEnabled(false);
     for (pim::ShapeWidget* f : m_frames)
         f->hide();
     bool named = false;
     {
         TrackingPaused paused;
-        named = pim::askFirstName();
+        named = askPupil();
     }
     if (!named) {
         m_game.start(settings().selected);
@@ -162,7 +153,7 @@ void AskedColourWindow::playTurn() {
         m_squares[size_t(i)]->show();
     }
     setSquaresEnabled(true);
-    m_abandon->show();
+    abandonButton()->show();
     if (m_game.turn() == 1) {
         const int serial = m_turnSerial;
         pim::PlaySound(QStringLiteral("coulcons.wav"), true);
@@ -210,18 +201,18 @@ void AskedColourWindow::squareClicked(int i) {
     }
 }
 
-void AskedColourWindow::abandon() {
+void AskedColourWindow::abandonClicked() {
     // The pause before the next turn ends with the game: nothing plays on after an abandon.
-    m_minuterie1->stop();
+    stopGameTimers();
     m_game.abandon();
     endGame();
 }
 
 void AskedColourWindow::endGame() {
-    m_minuterie1->stop();
+    stopGameTimers();
     setSquaresEnabled(false);
     setEndButtonsVisible(true);
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_game.abandoned())
         return;
     m_label->setText(QStringLiteral("Fin de la partie"));
@@ -230,7 +221,7 @@ void AskedColourWindow::endGame() {
     r.score = m_game.score();
     r.handoff = m_game.handOff();
     const AskedGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::app().pupilName, QDate::currentDate()); };
+    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
     TrackingPaused paused;
     finishGame(r);
 }

@@ -24,12 +24,11 @@ public:
     pim::PictureBox* square(int i) const { return m_squares[size_t(i)]; }
     pim::ShapeWidget* squareFrame(int i) const { return m_frames[size_t(i)]; }
     QLabel* label() const { return m_label; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* minuterie1() const { return m_minuterie1; }
     bool happyFaceShown() const { return m_happy->isVisible(); }
 
     void squareClicked(int i);
-    void abandon();
+    void abandonClicked() override;
     // The ear: the instruction, then the colour asked, both to their end.
     void listen();
 
@@ -45,7 +44,6 @@ private:
     pim::PictureBox* m_neutral = nullptr;
     pim::PictureBox* m_happy = nullptr;
     QLabel* m_label = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_minuterie1 = nullptr;
     int m_turnSerial = 0;   // grows with every turn played, so a sound's end knows its turn is still on
 };

@@ -180,14 +180,13 @@ pim::HandOff ShownGame::handOff() const {
     return h;
 }
 
-pim::PrintDocument ShownGame::sheet(const QString& name, const QDate& date, const pim::EvalRecord* tracked) const {
+pim::PrintDocument ShownGame::sheet(const pim::SheetPupil& pupil) const {
     pim::PrintDocument doc;
     pim::ResultsSheet sh(doc);
-    sh.header(name, date).blank().line(s("Mathématiques: LES COULEURS")).blank(2);
+    sh.header(pupil.name, pupil.when.isValid() ? pupil.when.date() : QDate::currentDate()).blank().line(s("Mathématiques: LES COULEURS")).blank(2);
     sh.line(s("Tu dois retrouver la couleur affichée."));
     sh.line(s("Tu joues avec %1 couleurs").arg(m_diff.robots) + m_diff.text);
-    if (tracked)
-        sh.tracking(tracked->passages, tracked->successes);
+    sh.tracking(pupil);
     sh.blank(2);
     sh.tableHeader({s("Couleur"), s("Réponse"), s("Evaluation")}, {s("demandée")});
     for (int t = 1; t <= std::min(m_turn, kTurns); ++t)
@@ -307,11 +306,11 @@ pim::HandOff AskedGame::handOff() const {
     return h;
 }
 
-pim::PrintDocument AskedGame::sheet(const QString& name, const QDate& date) const {
+pim::PrintDocument AskedGame::sheet(const pim::SheetPupil& pupil) const {
     pim::PrintDocument doc;
     pim::ResultsSheet sh(doc);
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
-    doc.segments({pim::PrintSegment{1, name}, pim::PrintSegment{29, pim::ResultsSheet::dateText(date)}});
+    doc.segments({pim::PrintSegment{1, pupil.name}, pim::PrintSegment{29, pupil.date()}});
     sh.blank();
     sh.line(s("Mathématiques: LES COULEURS")).blank();
     sh.line(s("Tu dois retrouver la couleur demandée.")).blank();

@@ -86,7 +86,7 @@ public:
     bool won() const { return m_score == kTurns; }
     QString robotsText() const;   // "Tu joues avec 4 couleurs  de base."
     pim::HandOff handOff() const;
-    pim::PrintDocument sheet(const QString& name, const QDate& date, const pim::EvalRecord* tracked) const;
+    pim::PrintDocument sheet(const pim::SheetPupil& pupil) const;
 
 private:
     Difficulty m_diff;
@@ -133,7 +133,7 @@ public:
     QString result(int turn) const { return m_results[size_t(turn - 1)]; }
     bool won() const { return m_score == kTurns; }
     pim::HandOff handOff() const;
-    pim::PrintDocument sheet(const QString& name, const QDate& date) const;
+    pim::PrintDocument sheet(const pim::SheetPupil& pupil) const;
 
 private:
     std::array<bool, kAskedColours> m_selected{};

@@ -5,8 +5,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace vermeline {
 
@@ -19,40 +17,6 @@ pim::MenuBarOptions menuBarOptions() {
 }
 
 const QString kChooseGame = QStringLiteral("Choisir votre activité");
-const QString kTrackingQuestion = QStringLiteral("Voulez-vous continuer dans ce mode");
-
-// While it lives, the question whether to stay in tracking mode carries this program's title; every
-// other box goes through unchanged.
-class TrackingQuestionWording : public pim::DialogService {
-public:
-    TrackingQuestionWording() : m_inner(pim::services().dialogs) {
-        pim::Services s;
-        s.dialogs = this;
-        pim::installServices(s);
-    }
-    ~TrackingQuestionWording() override {
-        pim::Services s;
-        s.dialogs = m_inner;
-        pim::installServices(s);
-    }
-    TrackingQuestionWording(const TrackingQuestionWording&) = delete;
-    TrackingQuestionWording& operator=(const TrackingQuestionWording&) = delete;
-
-    pim::MessageAnswer message(const pim::MessageRequest& r) override {
-        pim::MessageRequest worded = r;
-        if (r.text == kTrackingQuestion)
-            worded.title = QStringLiteral("Vous êtes en mode évaluation automatique");
-        return m_inner->message(worded);
-    }
-    QString input(const QString& prompt, const QString& title, const QString& initial) override {
-        return m_inner->input(prompt, title, initial);
-    }
-    QString openFile(const pim::FileRequest& r) override { return m_inner->openFile(r); }
-    QString saveFile(const pim::FileRequest& r) override { return m_inner->saveFile(r); }
-
-private:
-    pim::DialogService* m_inner;
-};
 }  // namespace
 
 void tellTooFewColours() {
@@ -96,10 +60,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
 
 void MenuWindow::load() {
     const bool wasTracking = pim::app().trackingOption == 1;
-    {
-        TrackingQuestionWording wording;
-        pim::MenuWindow::load();
-    }
+    pim::MenuWindow::load();
     if (trackingPlayMode()) {
         settings().game = 0;   // tracking follows the first game
         heading()->setText(QStringLiteral("Cliquer ici pour reprendre le jeu"));
@@ -205,30 +166,6 @@ void MenuWindow::openOptions() {
     pim::centreOnScreen(w);
 }
 
-void MenuWindow::openRules(pim::RulesMode mode) {
-    pim::RulesContent content = rulesContent(mode);
-    content.printCaption = QStringLiteral("&Imprimer la règle du jeu");
-    auto* w = new pim::RulesWindow(content, this);
-    w->setWindowFlag(Qt::Window);
-    // The two items of the bar go under "&Menu": printing first, enabled on the rules page only.
-    QMenuBar* bar = w->menuBar();
-    const QList<QAction*> items = bar->actions();
-    auto* menu = new QMenu(QStringLiteral("&Menu"), bar);
-    menu->setObjectName(QStringLiteral("Menu"));
-    for (const char* name : {"Imprimer", "Retour"}) {
-        for (QAction* a : items) {
-            if (a->objectName() != QLatin1String(name))
-                continue;
-            bar->removeAction(a);
-            menu->addAction(a);
-            if (a->objectName() == QLatin1String("Imprimer"))
-                a->setEnabled(mode == pim::RulesMode::Rules);
-        }
-    }
-    bar->addMenu(menu);
-    w->load();
-}
-
 QStringList MenuWindow::progressionLines() const { return vermeline::progressionLines(); }
 
 pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
@@ -236,14 +173,13 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     c.caption = QStringLiteral("Vermeline Informations");
     c.returnCaption = QStringLiteral("&Retour au logiciel");
     c.printCaption = QStringLiteral("&Imprimer la règle du jeu");
-    const QStringList headings = {QStringLiteral("REGLE DU JEU"), QStringLiteral("Objectifs:"),
-                                  QStringLiteral("Que devez-vous faire?"), QStringLiteral("Trois niveaux de jeux:"),
-                                  QStringLiteral("Vermeline Version 2004 - 32bits")};
-    const QStringList texts = mode == pim::RulesMode::Rules ? rulesLines() : aboutLines();
-    for (const QString& t : texts) {
-        const bool h = headings.contains(t);
-        c.lines << pim::TextLine{t, h ? QColor(0, 0, 160) : Qt::black, h, h ? 12.0 : 10.0};
-    }
+    // The two items stand under one menu, printing first, enabled on the rules page only.
+    c.groupMenu = QStringLiteral("&Menu");
+    c.printEnabled = mode == pim::RulesMode::Rules;
+    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(),
+                               {QStringLiteral("REGLE DU JEU"), QStringLiteral("Objectifs:"),
+                                QStringLiteral("Que devez-vous faire?"), QStringLiteral("Trois niveaux de jeux:"),
+                                QStringLiteral("Vermeline Version 2004 - 32bits")});
     return c;
 }
 

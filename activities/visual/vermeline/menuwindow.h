@@ -25,14 +25,15 @@ public:
     void chooseDifficulty(int d);
 
     void openOptions() override;
-    // The rules and about pages: their two items stand under one menu "&Menu".
-    void openRules(pim::RulesMode mode) override;
 
 protected:
     void setChoicesVisible(bool visible) override;
     pim::RulesContent rulesContent(pim::RulesMode mode) const override;
     QStringList progressionLines() const override;
     QString progressionHeading() const override { return QStringLiteral("Progression adoptée :"); }
+    QString trackingQuestionTitle() const override {
+        return QStringLiteral("Vous êtes en mode évaluation automatique");
+    }
 
 private:
     void showDifficulties();

@@ -4,7 +4,6 @@
 #include "random.h"
 #include "units.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,20 +23,9 @@ int bodyLeft(int i, int n) {
     const int pitch = n <= 4 ? 2400 : 1440;
     return (12000 - n * pitch) / 2 + (pitch - kBodyWidth) / 2 + pitch * i;
 }
-
-QFont boldFont(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     // The robot's front: a screen and two knobs drawn over the body's colour.
     pim::registerPicture(QStringLiteral("vermeline:robot"), [](QPainter& p, const QRectF& r) {
         p.save();
@@ -81,7 +69,6 @@ void registerPictures() {
 }
 
 ShownColourWindow::ShownColourWindow() {
-    registerPictures();
     setObjectName(QStringLiteral("ShownColourWindow"));
     setWindowTitle(QStringLiteral("Vermeline"));
     resize(pim::px(12000), pim::px(9000));
@@ -158,12 +145,7 @@ ShownColourWindow::ShownColourWindow() {
 
     createEar(10680, 300, 900, 900);
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFont(boldFont(12));
-    pim::place(m_abandon, 9360, 7560, 2160, 600);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &ShownColourWindow::abandon);
+    createAbandonButton(QRect(9360, 7560, 2160, 600));
 
     createEndButtons(QRect(3240, 7560, 1920, 600), QRect(5760, 7560, 1920, 600), true);
 
@@ -201,9 +183,9 @@ void ShownColourWindow::setFace(int i, bool happy) {
 }
 
 void ShownColourWindow::startGame() {
-    m_minuterie1->stop();
+    stopGameTimers();
     setEndButtonsVisible(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     m_label->hide();
     for (int i = 0; i < kRobots; ++i) {
         m_bodies[size_t(i)]->setBackground(QColor(128, 128, 128));
@@ -220,14 +202,12 @@ void ShownColourWindow::startGame() {
     m_car->hide();
     m_lastRobot = -1;
 
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_game.start(settings().difficulty);
         m_game.abandon();
         endGame();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        settings().difficulty = difficultyForSuccesses(rec->successes);
     m_game.start(settings().difficulty);
 
     // The robots in use stand evenly across the window, at the rescaled positions.
@@ -254,12 +234,16 @@ void ShownColourWindow::startGame() {
     playTurn();
 }
 
+void ShownColourWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    settings().difficulty = difficultyForSuccesses(rec.successes);
+}
+
 void ShownColourWindow::playTurn() {
     for (pim::PictureBox* m : m_marks)
         m->hide();
     if (m_game.turn() == 1) {
         m_label->show();
-        m_abandon->show();
+        abandonButton()->show();
     }
     if (m_game.finished()) {
         m_label->setText(QStringLiteral("Fin de la partie"));
@@ -297,17 +281,17 @@ void ShownColourWindow::robotClicked(int i) {
     m_minuterie1->start();
 }
 
-void ShownColourWindow::abandon() {
+void ShownColourWindow::abandonClicked() {
     // The pause before the next turn ends with the game: nothing plays on after an abandon.
-    m_minuterie1->stop();
+    stopGameTimers();
     m_game.abandon();
     m_label->setText(QStringLiteral("Abandon"));
     endGame();
 }
 
 void ShownColourWindow::endGame() {
-    m_minuterie1->stop();
-    m_abandon->hide();
+    stopGameTimers();
+    abandonButton()->hide();
     setEndButtonsVisible(true);
     setRobotsEnabled(false);
     if (m_game.abandoned())
@@ -319,7 +303,7 @@ void ShownColourWindow::endGame() {
     r.level = m_game.diff().level;
     r.handoff = m_game.handOff();
     const ShownGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::app().pupilName, QDate::currentDate(), pim::trackedRecord()); };
+    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
     finishGame(r);
 }
 

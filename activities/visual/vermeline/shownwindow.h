@@ -26,15 +26,16 @@ public:
     pim::PictureBox* car() const { return m_car; }
     pim::ShapeWidget* colourBox() const { return m_box; }
     QLabel* label() const { return m_label; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* minuterie1() const { return m_minuterie1; }
     int carStart() const;
 
     void robotClicked(int i);
-    void abandon();
+    void abandonClicked() override;
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // The difficulty of the pupil's successes.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void playTurn();
@@ -52,7 +53,6 @@ private:
     pim::ShapeWidget* m_road = nullptr;
     pim::PictureBox* m_car = nullptr;
     QLabel* m_label = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_minuterie1 = nullptr;
     int m_lastRobot = -1;
 };

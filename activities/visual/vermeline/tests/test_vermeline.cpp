@@ -6,6 +6,7 @@
 #include "menuwindow.h"
 #include "shownwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "evaluation_files.h"
 #include "pictures/catalogue.h"
@@ -14,40 +15,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <cmath>
 #include <set>
 
 using namespace vermeline;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::readBytes;
 using pim::test::u;
 
 namespace {
 
-class VermelineTest : public pim::test::PimTest {
+class VermelineTest : public pim::test::ActivityTest {
 protected:
+    VermelineTest()
+        : ActivityTest({QStringLiteral("vermeline"), [] { return new vermeline::MenuWindow; },
+                        []() -> QWidget* {
+                            if (settings().game == 1)
+                                return new AskedColourWindow;
+                            return new ShownColourWindow;
+                        },
+                        registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("vermeline"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        registerPictures();
-        pim::app().makeMenuWindow = [] { return new vermeline::MenuWindow; };
-        pim::app().makeGameWindow = []() -> QWidget* {
-            if (settings().game == 1)
-                return new AskedColourWindow;
-            return new ShownColourWindow;
-        };
     }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
-    }
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 
     MenuWindow* openMenu() {
         pim::openMenuWindow();
@@ -242,7 +237,12 @@ TEST_F(VermelineTest, TheResultsSheetsOfBothGames) {
     }
     ASSERT_TRUE(s.finished());
     const pim::EvalRecord rec{u("Paul"), 1, 6, 3, 1};
-    const QStringList lines = s.sheet(u("Paul"), QDate(2004, 3, 5), &rec).lines();
+    pim::SheetPupil paul;
+    paul.name = u("Paul");
+    paul.when = QDateTime(QDate(2004, 3, 5), QTime(10, 0));
+    paul.passages = rec.passages;
+    paul.successes = rec.successes;
+    const QStringList lines = s.sheet(paul).lines();
     const QString sep(38, QLatin1Char('-'));
     QStringList expected = {QString(), u("Paul") , QString(), u("Mathématiques: LES COULEURS"), QString(), QString(),
                             u("Tu dois retrouver la couleur affichée."), u("Tu joues avec 4 couleurs de base."),
@@ -277,7 +277,10 @@ TEST_F(VermelineTest, TheResultsSheetsOfBothGames) {
                 a.click(i);
     }
     EXPECT_EQ(a.score(), 7);
-    const QStringList second = a.sheet(u("Léa"), QDate(2004, 3, 5)).lines();
+    pim::SheetPupil lea;
+    lea.name = u("Léa");
+    lea.when = QDateTime(QDate(2004, 3, 5), QTime(10, 0));
+    const QStringList second = a.sheet(lea).lines();
     ASSERT_GE(second.size(), 12);
     EXPECT_TRUE(second[0].startsWith(u("Léa")) && second[0].endsWith(u("05 03 2004")));
     const QStringList head = {QString(), u("Mathématiques: LES COULEURS"), QString(), u("Tu dois retrouver la couleur demandée."),
@@ -622,6 +625,37 @@ TEST_F(VermelineTest, RefusingTrackingAtTheMenuShowsTheDifficulties) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->game().diff().first, 9);
     EXPECT_TRUE(w->robot(7)->isVisible());
+}
+
+TEST_F(VermelineTest, TheRulesItemsStandUnderOneMenuWithPrintingOnTheRulesPageOnly) {
+    MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto mode : {pim::RulesMode::Rules, pim::RulesMode::About}) {
+        const bool rules = mode == pim::RulesMode::Rules;
+        SCOPED_TRACE(rules ? "rules" : "about");
+        pim::test::closeAllWindows();
+        menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        menu->action(rules ? u("Regle") : u("APropos"))->trigger();
+        auto* w = findWindow<pim::RulesWindow>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), u("Vermeline Informations"));
+        // The bar holds one menu, "&Menu", with the print item first, then the return item.
+        const QList<QAction*> bar = w->menuBar()->actions();
+        ASSERT_EQ(bar.size(), 1);
+        ASSERT_NE(bar[0]->menu(), nullptr);
+        EXPECT_EQ(bar[0]->text(), u("&Menu"));
+        const QList<QAction*> items = bar[0]->menu()->actions();
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->text(), u("&Imprimer la règle du jeu"));
+        EXPECT_EQ(items[0]->isEnabled(), rules);
+        EXPECT_EQ(items[1]->text(), u("&Retour au logiciel"));
+        EXPECT_TRUE(items[1]->isEnabled());
+        const QList<pim::TextLine> shown = w->page()->lines();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].bold) << "the first line is a heading";
+        EXPECT_EQ(shown[0].color, QColor(0, 0, 160));
+    }
 }
 
 TEST_F(VermelineTest, ThePicturesAreDrawnAndEverySoundIsInstalled) {
