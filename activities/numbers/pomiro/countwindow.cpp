@@ -57,9 +57,7 @@ CountGameWindow::CountGameWindow() : GameWindowBase(CountingGame) {
         pim::place(f, 600, kRowTop[row] - 120, 11000, kButtonHeight + 240);
         m_rowFrames[size_t(row)] = f;
     }
-    QFont numberFont(QStringLiteral("Arial"));
-    numberFont.setPointSizeF(18);
-    numberFont.setBold(true);
+    const QFont numberFont = pim::boldFont(QStringLiteral("Arial"), 18);
     for (int k = 0; k <= kMaxCountingN; ++k) {
         auto* b = new QPushButton(QString::number(k), c);
         b->setObjectName(QStringLiteral("repon(%1)").arg(k));
@@ -91,7 +89,7 @@ CountGameWindow::CountGameWindow() : GameWindowBase(CountingGame) {
     pim::place(m_correction, 8800, 1600, 1500, 900);
     m_correction->hide();
 
-    setupEar(10600, 1600, 900, 900);
+    createEar(10600, 1600, 900, 900);
 
     m_turnLabel = makeLabel(c, QStringLiteral("Etiquette3"), QString(), Qt::black, {}, 14);
     pim::place(m_turnLabel, 8600, 2750, 3200, 500);
@@ -114,14 +112,12 @@ void CountGameWindow::startGame() {
     }
     m_game.start(settings().maxN);
     menuButton()->show();
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_endLabel->setText(QStringLiteral("Abandon"));
         m_game.abandon();
         endGame();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        settings().maxN = proposedCountingN(rec->level, rec->score);
     // A maximum from anywhere is brought into 2 to 19 before it bounds a draw.
     settings().maxN = countingRange(settings().maxN);
     m_game.start(settings().maxN);
@@ -139,6 +135,10 @@ void CountGameWindow::startGame() {
     startTurn();
 }
 
+void CountGameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    settings().maxN = proposedCountingN(rec.level, rec.score);
+}
+
 void CountGameWindow::startTurn() {
     if (m_over)
         return;
@@ -148,7 +148,7 @@ void CountGameWindow::startTurn() {
         return;
     }
     if (m_game.turn() == 1) {
-        m_abandon->show();
+        abandonButton()->show();
         menuButton()->hide();
         setNumbersEnabled(true);
     }
@@ -230,7 +230,7 @@ void CountGameWindow::endGame() {
     hideFeedback();
     setEndButtonsVisible(true);
     m_endLabel->show();
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_game.abandoned())
         return;
 
@@ -240,16 +240,7 @@ void CountGameWindow::endGame() {
     result.score = played.score();
     result.level = played.n();
     result.handoff = countingHandOff(played.n());
-    result.sheet = [played] {
-        SheetPupil p;
-        p.name = pim::app().pupilName;
-        p.date = QDate::currentDate();
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            p.passages = rec->passages;
-            p.successes = rec->successes;
-        }
-        return countingSheet(p, played);
-    };
+    result.sheet = [played] { return countingSheet(pim::SheetPupil::current(), played); };
     finishGame(std::move(result));
 }
 

@@ -32,6 +32,8 @@ public:
     pim::PictureBox* wrongPicture() const { return m_wrong; }
 
 protected:
+    // A tracked pupil plays up to the number their last level and score lead to.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void startTurn() override;
     void turnTimerTick() override;

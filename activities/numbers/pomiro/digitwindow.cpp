@@ -74,7 +74,7 @@ DigitGameWindow::DigitGameWindow() : GameWindowBase(DigitsGame) {
     pim::place(m_endLabel, 600, 6750, 3600, 800);
     m_endLabel->hide();
 
-    setupEar(10300, 6700, 900, 900);
+    createEar(10300, 6700, 900, 900);
     setupButtons(QRect(4800, 6800, 2415, 600), QRect(4800, 6800, 2415, 600), QRect(4800, 7700, 2415, 500));
 }
 
@@ -92,14 +92,12 @@ void DigitGameWindow::startGame() {
     }
     menuButton()->show();
     m_game.start(settings().maxN, settings().shuffled);
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_endLabel->setText(QStringLiteral("Abandon"));
         m_game.abandon();
         endGame();
         return;
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord())
-        settings().maxN = proposedDigitsN(rec->level, rec->score);
     // A maximum from anywhere is brought into 2 to 9 before it bounds a draw: 0 would never end the
     // draw of the other boxes' quantities.
     settings().maxN = digitsRange(settings().maxN);
@@ -113,6 +111,10 @@ void DigitGameWindow::startGame() {
     startTurn();
 }
 
+void DigitGameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    settings().maxN = proposedDigitsN(rec.level, rec.score);
+}
+
 void DigitGameWindow::startTurn() {
     if (m_over)
         return;
@@ -122,7 +124,7 @@ void DigitGameWindow::startTurn() {
         return;
     }
     menuButton()->hide();
-    m_abandon->show();
+    abandonButton()->show();
     m_question->show();
     m_right->hide();
     m_wrong->hide();
@@ -210,7 +212,7 @@ void DigitGameWindow::endGame() {
         for (pim::PictureBox* p : m_places[size_t(b)])
             p->hide();
     }
-    m_abandon->hide();
+    abandonButton()->hide();
     m_question->hide();
     m_right->hide();
     m_wrong->hide();
@@ -225,16 +227,7 @@ void DigitGameWindow::endGame() {
     result.score = played.perfectTurns();
     result.level = played.n();
     result.handoff = digitsHandOff(played.n());
-    result.sheet = [played] {
-        SheetPupil p;
-        p.name = pim::app().pupilName;
-        p.date = QDate::currentDate();
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            p.passages = rec->passages;
-            p.successes = rec->successes;
-        }
-        return digitsSheet(p, played);
-    };
+    result.sheet = [played] { return digitsSheet(pim::SheetPupil::current(), played); };
     finishGame(std::move(result));
 }
 

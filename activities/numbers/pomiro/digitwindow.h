@@ -32,6 +32,8 @@ public:
     static const QColor& lightYellow();
 
 protected:
+    // A tracked pupil plays up to the number their last level and score lead to.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
     void startTurn() override;
     void turnTimerTick() override;
 

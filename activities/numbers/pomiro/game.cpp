@@ -231,15 +231,13 @@ QString digitsObjective() { return QStringLiteral("Tu dois trouver les quantité
 QString upTo(int n) { return QStringLiteral("Tu joues jusqu'à %1").arg(n); }
 const QStringList kHeadings = {QStringLiteral("Quantité"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")};
 
-void sheetStart(pim::ResultsSheet& sheet, const SheetPupil& p, const QString& subjectLine, const QStringList& task,
+void sheetStart(pim::ResultsSheet& sheet, const pim::SheetPupil& p, const QString& subjectLine, const QStringList& task,
                 int n) {
-    sheet.header(p.name, p.date.isValid() ? p.date : QDate::currentDate()).blank().line(subjectLine).blank();
+    sheet.header(p.name, p.when.isValid() ? p.when.date() : QDate::currentDate()).blank().line(subjectLine).blank();
     for (const QString& l : task)
         sheet.line(l);
     sheet.line(upTo(n));
-    if (p.passages && p.successes)
-        sheet.tracking(*p.passages, *p.successes);
-    sheet.blank();
+    sheet.tracking(p).blank();
 }
 }  // namespace
 
@@ -263,7 +261,7 @@ pim::HandOff digitsHandOff(int n) {
     return h;
 }
 
-pim::PrintDocument countingSheet(const SheetPupil& p, const Counting& game) {
+pim::PrintDocument countingSheet(const pim::SheetPupil& p, const Counting& game) {
     pim::PrintDocument doc(QStringLiteral("Pomiro"));
     pim::ResultsSheet sheet(doc);
     sheetStart(sheet, p, QStringLiteral("Mathématiques: COMPTER UNE QUANTITE"), {countingObjective()}, game.n());
@@ -277,7 +275,7 @@ pim::PrintDocument countingSheet(const SheetPupil& p, const Counting& game) {
     return doc;
 }
 
-pim::PrintDocument digitsSheet(const SheetPupil& p, const Digits& game) {
+pim::PrintDocument digitsSheet(const pim::SheetPupil& p, const Digits& game) {
     pim::PrintDocument doc(QStringLiteral("Pomiro"));
     pim::ResultsSheet sheet(doc);
     sheetStart(sheet, p, QStringLiteral("Mathématiques: CHIFFRES / QUANTITES"),
@@ -396,10 +394,6 @@ QString menuPicture(int game) {
 }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     // The red corner of a box that held the digit and was not found.
     pim::registerPicture(markerPicture(), [](QPainter& p, const QRectF& r) {
         p.save();

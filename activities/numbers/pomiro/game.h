@@ -184,13 +184,8 @@ std::array<bool, kBoxPlaces> boxPlaces(int start, int q);
 pim::HandOff countingHandOff(int n);
 pim::HandOff digitsHandOff(int n);
 
-struct SheetPupil {
-    QString name;
-    QDate date;
-    std::optional<double> passages, successes;   // with tracking
-};
-pim::PrintDocument countingSheet(const SheetPupil& p, const Counting& game);
-pim::PrintDocument digitsSheet(const SheetPupil& p, const Digits& game);
+pim::PrintDocument countingSheet(const pim::SheetPupil& p, const Counting& game);
+pim::PrintDocument digitsSheet(const pim::SheetPupil& p, const Digits& game);
 
 // ---- Texts ----
 
@@ -210,7 +205,7 @@ QString wrongPicture();
 QString markerPicture();
 QString framePicture();
 QString menuPicture(int game);
-// Adds the program's own pictures to the catalogue (once).
+// Adds the program's own pictures to the catalogue.
 void registerPictures();
 
 }  // namespace pomiro

@@ -4,12 +4,9 @@
 #include "digitwindow.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace pomiro {
 
 GameWindowBase::GameWindowBase(int game) : m_gameKind(game) {
-    registerPictures();
     settings().game = game;
     pim::app().currentExtension = extensionFor(game, settings().shuffled);
     resize(pim::px(12000), pim::px(9000));
@@ -29,39 +26,13 @@ pim::EvalDialogTexts GameWindowBase::evalDialogTexts() const {
     return t;
 }
 
-void GameWindowBase::setupEar(int left, int top, int width, int height) {
-    pim::PictureBox* e = createEar(left, top, width, height);
-    // Every sound of this program is heard to its end, the instruction too.
-    disconnect(e, &pim::PictureBox::clicked, this, &pim::GameWindow::earClicked);
-    connect(e, &pim::PictureBox::clicked, this, &GameWindowBase::listenClicked);
-}
-
-void GameWindowBase::listenClicked() {
-    if (!ear() || !ear()->isEnabled())
-        return;
-    ear()->setEnabled(false);
-    say(instructionSound());
-    minson()->start();
-}
-
-void GameWindowBase::playInstruction() {
-    minson()->stop();
-    ear()->setEnabled(true);
-    listenClicked();
-}
-
 void GameWindowBase::say(const QString& file) { pim::PlaySound(file, true); }
 
 void GameWindowBase::setupButtons(const QRect& a, const QRect& r, const QRect& m) {
     createEndButtons(r, m);
     if (pim::ShapeWidget* s = rejouerShape())
         s->setKind(pim::ShapeWidget::RoundedRectangle);
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), client());
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFont(rejouerButton()->font());
-    pim::place(m_abandon, a.x(), a.y(), a.width(), a.height());
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, [this] { abandon(); });
+    createAbandonButton(a);
 
     m_play = new QPushButton(QStringLiteral("&Jouer"), client());
     m_play->setObjectName(QStringLiteral("Jouer"));

@@ -17,27 +17,22 @@ public:
     explicit GameWindowBase(int game);
 
     QString instructionSound() const override { return pomiro::instructionSound(m_gameKind); }
-    QPushButton* abandonButton() const { return m_abandon; }
+    // Every sound of this program is heard to its end, the instruction too.
+    bool instructionWaits() const override { return true; }
     QPushButton* playButton() const { return m_play; }
     pim::WindowTimer* turnTimer() const { return m_turnTimer; }
     pim::ShapeWidget* rejouerShape() const;
     // "&Abandonner": the game ends at once, with nothing recorded, printed or handed off.
     virtual void abandon() = 0;
+    void abandonClicked() override { abandon(); }
     // A game is running: its turns answer, "&Abandonner" shows.
     bool playing() const { return !m_over; }
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
-    // The ear at its place; its instruction is heard to its end, as every sound of this program.
-    void setupEar(int left, int top, int width, int height);
     void setupButtons(const QRect& abandonUnits, const QRect& rejouerUnits, const QRect& menuUnits);
-    // The instruction at the start of a game, as a click on the ear, even while the ear rests.
-    void playInstruction();
-    void listenClicked();
     // A sound of the folder sonpom, heard to its end.
     static void say(const QString& file);
-    // Stops the timers of a game (not the ear's).
-    void stopGameTimers() { m_turnTimer->stop(); }
     // The label styles of the windows.
     static QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& fg,
                              const QColor& bg, double points);
@@ -47,7 +42,6 @@ protected:
 
     int m_gameKind;
     bool m_over = true;   // no game running (ended, abandoned, or not started yet)
-    QPushButton* m_abandon = nullptr;
     QPushButton* m_play = nullptr;
     pim::WindowTimer* m_turnTimer = nullptr;
 };

@@ -13,7 +13,6 @@
 namespace pomiro {
 
 MenuWindow::MenuWindow() {
-    registerPictures();
     setMenuLook(QStringLiteral("Pomiro"), pim::bgr(0x0080FF80));   // light green
     addHeading(QStringLiteral("Pomiro"), 3600, 1080, 4800, 720, 18);
     m_counting = addChoiceButton(QStringLiteral("Compter"), QStringLiteral("Compter"), 1500, 2700, 3900, 1500,
@@ -69,12 +68,13 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     const QStringList headings = {QStringLiteral("COMPTER"), QStringLiteral("JEU DES CHIFFRES"), QStringLiteral("POMIRO"),
                                   QStringLiteral("Objectifs:"), QStringLiteral("QUE DEVEZ-VOUS FAIRE?"),
                                   QStringLiteral("COMMENT FAIRE?")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        const bool warning = t.startsWith(QLatin1String("ATTENTION"));
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : warning ? QColor(200, 0, 0) : Qt::black,
-                                 heading || warning, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
+    // A warning stands out in red, bold.
+    for (pim::TextLine& l : c.lines)
+        if (l.text.startsWith(QLatin1String("ATTENTION"))) {
+            l.color = QColor(200, 0, 0);
+            l.bold = true;
+        }
     return c;
 }
 

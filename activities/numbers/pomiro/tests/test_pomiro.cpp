@@ -6,7 +6,7 @@
 #include "game.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "handoff.h"
 #include "pictures/catalogue.h"
@@ -27,6 +27,7 @@
 using namespace pomiro;
 using pim::test::readBytes;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -43,22 +44,14 @@ QList<int> shownPlaces(const std::array<bool, kPlaces>& a) {
 
 QByteArray cp1252(const QString& s) { return pim::toCp1252(s).value_or(QByteArray("<unstorable>")); }
 
-class PomiroTest : public pim::test::PimTest {
+class PomiroTest : public pim::test::ActivityTest {
 protected:
+    PomiroTest()
+        : ActivityTest({QStringLiteral("pomiro"), [] { return new pomiro::MenuWindow; }, pomiro::makeGameWindow,
+                        registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("pomiro"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new pomiro::MenuWindow; };
-        pim::app().makeGameWindow = pomiro::makeGameWindow;
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     CountGameWindow* openCounting(int n) {
@@ -105,8 +98,6 @@ protected:
         EXPECT_EQ(w->turnTimer()->interval(), perfect ? 2000 : 4000);
         w->turnTimer()->fire();
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -307,9 +298,9 @@ TEST(PomiroRules, SheetsAndHandOffRecords) {
         c.nextTurn();
     }
     ASSERT_TRUE(c.finished());
-    SheetPupil p;
+    pim::SheetPupil p;
     p.name = u("Léa");
-    p.date = QDate(2004, 3, 5);
+    p.when = QDateTime(QDate(2004, 3, 5), QTime(11, 0));
     p.passages = 4;
     p.successes = 1;
     const QString rule(38, QLatin1Char('-'));
@@ -342,9 +333,9 @@ TEST(PomiroRules, SheetsAndHandOffRecords) {
     while (d.box(wrongBox).right)
         ++wrongBox;
     d.click(wrongBox);
-    SheetPupil q;
+    pim::SheetPupil q;
     q.name = u("Tom");
-    q.date = QDate(2004, 3, 5);
+    q.when = QDateTime(QDate(2004, 3, 5), QTime(11, 0));
     const QStringList lines = digitsSheet(q, d).lines();
     const QString rule39(39, QLatin1Char('-'));
     EXPECT_EQ(lines.mid(3, 10),
@@ -842,6 +833,17 @@ TEST_F(PomiroTest, TheMenuItsSettingsAndRulesThenTheDigitsGameLimitedToNine) {
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->windowTitle(), u("JEU DES CHIFFRES"));
     EXPECT_TRUE(rules->page()->texts().contains(u("ATTENTION: L'utilisation de la souris est obligatoire pour ce jeu.")));
+    // Headings in blue, bold, 12 points; the warning in red, bold, 10 points; the rest black.
+    for (const pim::TextLine& l : rules->page()->lines()) {
+        const bool heading = QStringList{u("JEU DES CHIFFRES"), u("Objectifs:"), u("QUE DEVEZ-VOUS FAIRE?"),
+                                         u("COMMENT FAIRE?")}
+                                 .contains(l.text);
+        const bool warning = l.text.startsWith(u("ATTENTION"));
+        EXPECT_EQ(l.color, heading ? QColor(0, 0, 160) : warning ? QColor(200, 0, 0) : QColor(Qt::black))
+            << l.text.toStdString();
+        EXPECT_EQ(l.bold, heading || warning) << l.text.toStdString();
+        EXPECT_EQ(l.points, heading ? 12.0 : 10.0) << l.text.toStdString();
+    }
     rules->unload();
     QApplication::processEvents();
 
