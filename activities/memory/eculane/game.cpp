@@ -203,10 +203,6 @@ QString pictureFile(int entry) { return QStringLiteral("ima/%1.jpg").arg(entry);
 QString instructionSound(int game) { return QStringLiteral("cons%1.wav").arg(validGame(game)); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pim::registerPicture(QStringLiteral("eculane:allumettes"), paintMatches);
     pim::registerPicture(QStringLiteral("eculane:aspirateur"), paintVacuum);
     pim::registerPicture(QStringLiteral("eculane:cymbales"), paintCymbals);
@@ -373,7 +369,7 @@ pim::HandOff Game::handOff() const {
     return h;
 }
 
-pim::PrintDocument Game::sheet(const QString& name, const QDate& date) const {
+pim::PrintDocument Game::sheet(const pim::SheetPupil& pupil) const {
     pim::PrintDocument doc(QStringLiteral("Eculane"));
     doc.setFont(QStringLiteral("MS Sans Serif"), 12);
     const QString rule(76, QLatin1Char('-'));
@@ -386,7 +382,7 @@ pim::PrintDocument Game::sheet(const QString& name, const QDate& date) const {
         doc.segments(segs);
     };
     doc.line();
-    doc.line(name + QStringLiteral("   ") + date.toString(QStringLiteral("dd/MM/yyyy")));
+    doc.line(pupil.name + QStringLiteral("   ") + pupil.date(QStringLiteral("dd/MM/yyyy")));
     doc.line();
     doc.line(QStringLiteral("Eculane"));
     doc.line();
@@ -400,7 +396,7 @@ pim::PrintDocument Game::sheet(const QString& name, const QDate& date) const {
     for (const QuestionRecord& r : m_records)
         row({r.asked, r.answered, r.evaluation, r.help ? QStringLiteral("avec") : QString()});
     doc.line(rule);
-    doc.line(QStringLiteral("Avec aide signifie que ") + name + QStringLiteral(" a eu besoin de réécouter la question."));
+    doc.line(QStringLiteral("Avec aide signifie que ") + pupil.name + QStringLiteral(" a eu besoin de réécouter la question."));
     doc.line();
     if (m_kind != Lotto) {
         doc.line(QStringLiteral("Tu as réussi %1 fois sur 12.").arg(m_successes));

@@ -101,7 +101,7 @@ public:
     QString endText() const;
 
     pim::HandOff handOff() const;
-    pim::PrintDocument sheet(const QString& name, const QDate& date) const;
+    pim::PrintDocument sheet(const pim::SheetPupil& pupil) const;
 
 private:
     Verdict judge(bool right, const QString& answered);

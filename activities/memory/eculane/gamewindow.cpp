@@ -61,7 +61,6 @@ void BoardPicture::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 // ---------------------------------------------------------------------------------------------
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Loto des sons"));
     resize(pim::px(12000), pim::px(9000));
     setClientBackground(QColor(0, 128, 128));
@@ -109,18 +108,14 @@ GameWindow::GameWindow() {
         m_dots[size_t(i)] = d;
     }
 
-    // The ear replays the question; it rests 4 s after each use.
+    // The ear replays the question; its timer (Minuterie6) lets it rest 4 s after each use.
     createEar(240, 150, 900, 900);
     disconnect(ear(), &pim::PictureBox::clicked, this, &pim::GameWindow::earClicked);
     connect(ear(), &pim::PictureBox::clicked, this, &GameWindow::earClicked);
     ear()->setToolTip(QStringLiteral("Réécouter la question"));
-    minson()->setInterval(4000);
 
-    m_abandon = new QPushButton(QStringLiteral("Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFocusPolicy(Qt::NoFocus);
-    pim::place(m_abandon, 600, 7850, 2200, 600);
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    // In the window's own font, not bold; shown as each game starts.
+    createAbandonButton(QRect(600, 7850, 2200, 600), QStringLiteral("Abandonner"))->setFont(QFont());
 
     createEndButtons(QRect(10000, 7500, 1600, 500), QRect(10000, 8300, 1600, 500));
 
@@ -169,11 +164,6 @@ void GameWindow::loadImages() {
     }
 }
 
-void GameWindow::stopGameTimers() {
-    for (int n = 1; n <= 5; ++n)
-        m_timers[size_t(n)]->stop();
-}
-
 void GameWindow::startGame() {
     stopGameTimers();
     m_game.setKind(choice().game);
@@ -183,7 +173,7 @@ void GameWindow::startGame() {
     m_intruder->setText(QStringLiteral(" "));
     m_intruder->setVisible(m_game.kind() == Lotto);
     m_intruder->setEnabled(true);
-    m_abandon->show();
+    abandonButton()->show();
     m_message->setText(QStringLiteral("A TOI DE JOUER"));
     setEndButtonsVisible(false);
     for (int i = 0; i < kBoardSize; ++i) {
@@ -200,8 +190,8 @@ void GameWindow::startGame() {
     ear()->setEnabled(true);
     // The caption greets the child of this game only: no name, no greeting.
     setWindowTitle(QStringLiteral("Loto des sons"));
-    if (!pim::askFirstName()) {
-        abandon();
+    if (!askPupil()) {
+        abandonClicked();
         return;
     }
     if (pim::app().printerOption == 6 && !pim::app().pupilName.isEmpty())
@@ -279,7 +269,7 @@ void GameWindow::earClicked() {
     minson()->start();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     if (m_game.over())
         return;
     m_game.abandon();
@@ -289,7 +279,7 @@ void GameWindow::abandon() {
 void GameWindow::endGame() {
     stopGameTimers();
     m_game.finish();
-    m_abandon->hide();
+    abandonButton()->hide();
     m_intruder->hide();
     for (BoardPicture* p : m_pictures)
         p->setEnabled(false);
@@ -318,18 +308,8 @@ void GameWindow::showEnd() {
     r.score = m_game.successes();
     r.handoff = m_game.handOff();
     const Game snapshot = m_game;
-    r.sheet = [snapshot] { return snapshot.sheet(pim::app().pupilName, QDate::currentDate()); };
+    r.sheet = [snapshot] { return snapshot.sheet(pim::SheetPupil::current()); };
     finishGame(r);
-}
-
-void GameWindow::rejouer() {
-    stopGameTimers();
-    pim::GameWindow::rejouer();
-}
-
-void GameWindow::backToMenu() {
-    stopGameTimers();
-    pim::GameWindow::backToMenu();
 }
 
 }  // namespace eculane

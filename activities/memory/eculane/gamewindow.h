@@ -37,13 +37,12 @@ public:
     GameWindow();
 
     void startGame() override;
-    void rejouer() override;
-    void backToMenu() override;
 
     void pictureClicked(int k);
     void intruderClicked();
+    // The ear: the question heard again, marked as a help.
     void earClicked();
-    void abandon();
+    void abandonClicked() override;
 
     const Game& game() const { return m_game; }
     BoardPicture* picture(int k) const { return m_pictures[size_t(k)]; }
@@ -52,7 +51,6 @@ public:
     pim::ShapeWidget* gauge() const { return m_gauge; }
     pim::ClickLabel* intruderBox() const { return m_intruder; }
     QLabel* message() const { return m_message; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* timer(int n) const { return m_timers[size_t(n)]; }   // Minuterie1 to Minuterie5
     // The pixmap of a bank entry as read when the window opened (null when its file is missing).
     const QPixmap& bankImage(int entry) const { return m_images[size_t(entry)]; }
@@ -64,7 +62,6 @@ private:
     void answered(Game::Verdict v, int picture);
     void endGame();
     void showEnd();
-    void stopGameTimers();
 
     Game m_game;
     std::array<QPixmap, kBankSize> m_images;
@@ -75,7 +72,6 @@ private:
     pim::ShapeWidget* m_gauge = nullptr;
     pim::ClickLabel* m_intruder = nullptr;
     QLabel* m_message = nullptr;
-    QPushButton* m_abandon = nullptr;
     int m_dotsShown = 0;
 };
 

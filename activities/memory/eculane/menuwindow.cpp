@@ -15,7 +15,6 @@ pim::MenuBarOptions menuBarOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Eculane"), QColor(0, 128, 128));
     QLabel* heading = addHeading(QStringLiteral("Choisir votre jeu :"), 2400, 1200, 7200, 900, 24);
     pim::styleLabel(heading, Qt::white, QColor(0, 0, 255), QStringLiteral("Comic Sans MS"), 24, true);
@@ -44,12 +43,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     c.returnCaption = QStringLiteral("&Retour");
     c.printCaption = QStringLiteral("&Imprimer");
     c.background = Qt::white;
-    const QStringList texts = mode == pim::RulesMode::Rules ? rulesLines() : aboutLines();
-    const QStringList headings = rulesHeadings();
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(), rulesHeadings());
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "handoff.h"
 #include "pictures/catalogue.h"
@@ -20,30 +21,23 @@
 #include <set>
 
 using namespace eculane;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
 
-class EculaneTest : public pim::test::PimTest {
+class EculaneTest : public pim::test::ActivityTest {
 protected:
+    EculaneTest()
+        : ActivityTest({QStringLiteral("eculane"), [] { return new eculane::MenuWindow; },
+                        [] { return new eculane::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("eculane"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new eculane::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new eculane::GameWindow; };
     }
     void TearDown() override {
         pim::setRandomSource(&random);
-        PimTest::TearDown();
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
+        ActivityTest::TearDown();
     }
 
     GameWindow* openGame(int game) {
@@ -241,7 +235,10 @@ TEST_F(EculaneTest, TheResultsSheetAndTheHandOffRecord) {
         ++n;
     }
     g.finish();
-    const QStringList lines = g.sheet(u("Léa"), QDate(2004, 3, 5)).lines();
+    pim::SheetPupil lea;
+    lea.name = u("Léa");
+    lea.when = QDateTime(QDate(2004, 3, 5), QTime(8, 50));
+    const QStringList lines = g.sheet(lea).lines();
     const QString rule(76, QLatin1Char('-'));
     ASSERT_GE(lines.size(), 30);
     EXPECT_EQ(lines[0], QString());
@@ -334,6 +331,7 @@ TEST_F(EculaneTest, LottoWithAnErrorEndsOnPerduAndPrintsTheSheetWithTheHelpMarke
             w->ear()->click();
             EXPECT_FALSE(w->ear()->isEnabled());
             EXPECT_EQ(w->minson()->interval(), 4000);
+            EXPECT_EQ(w->minson()->objectName(), u("Minuterie6"));
             EXPECT_TRUE(w->timer(2)->isActive());
             w->minson()->fire();
             EXPECT_TRUE(w->ear()->isEnabled());
@@ -379,6 +377,10 @@ TEST_F(EculaneTest, AnAbandonOrAnEmptyNameStopsTheGameAndNothingIsPrintedOrRewar
     EXPECT_FALSE(w->rejouerButton()->isVisible());
     answer(w, true);
     ASSERT_TRUE(w->timer(1)->isActive());
+    // "Abandonner" without an accelerator, in the window's own font.
+    ASSERT_TRUE(w->abandonButton()->isVisible());
+    EXPECT_EQ(w->abandonButton()->text(), u("Abandonner"));
+    EXPECT_FALSE(w->abandonButton()->font().bold());
     w->abandonButton()->click();
     EXPECT_EQ(w->message()->text(), u("TU AS ABANDONNE"));
     EXPECT_FALSE(w->timer(1)->isActive());
