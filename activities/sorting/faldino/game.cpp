@@ -238,10 +238,6 @@ QString sunPicture() { return QStringLiteral("faldino:soleil"); }
 QString starsPicture() { return QStringLiteral("faldino:etoiles"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int i = 0; i < 8; ++i) {
         const QColor c = swatchColour(i);
         pim::registerPicture(itemPicture(i), [c](QPainter& p, const QRectF& r) { drawSwatch(p, r, c); });
@@ -359,7 +355,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Faldino"));
     pim::ResultsSheet sheet(doc);
     const bool pictures = d.settings.GameKind == Pictures;
-    sheet.header(d.name, d.date.isValid() ? d.date : QDate::currentDate())
+    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
         .blank()
         .line(QStringLiteral("    Pré-lecture: Jeu de Faldino"))
         .blank(2)

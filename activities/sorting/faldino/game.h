@@ -3,6 +3,7 @@
 // No widget here: the game windows show what this module decides.
 #pragma once
 
+#include "handoff.h"
 #include "platform/services.h"
 
 #include <QDate>
@@ -140,8 +141,7 @@ bool nameAccepted(const QString& name);
 bool nameIsPrinted(const QString& name);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     Settings settings;
     int rounds = kRounds;      // rounds played
     int correct = 0;

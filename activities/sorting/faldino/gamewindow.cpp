@@ -39,7 +39,6 @@ int GameWindow::answerLeft(int i) { return kAnswerLeft + kAnswerPitch * (i % 8);
 int GameWindow::answerTop(int i) { return i < 8 ? kRowOneTop : kRowTwoTop; }
 
 GameWindow::GameWindow(bool letters) : m_game(settings()), m_letters(letters) {
-    registerPictures();
     setWindowTitle(letters ? QStringLiteral("Jeu de Faldino des lettres") : QStringLiteral("Jeu de Faldino"));
     setClientBackground(Qt::black);
     resize(pim::px(12000), pim::px(9000));
@@ -85,15 +84,10 @@ GameWindow::GameWindow(bool letters) : m_game(settings()), m_letters(letters) {
     pim::place(m_feedback, 3600, 240, 3600, 720);
     m_feedback->hide();
 
-    m_abandon = new QPushButton(letters ? QStringLiteral("&Abandonner") : QStringLiteral("&Abandon"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandon"));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    m_abandon->setFont(f);
-    pim::place(m_abandon, 10080, 240, 1800, 600);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    QPushButton* abandon = createAbandonButton(QRect(10080, 240, 1800, 600),
+                                               letters ? QStringLiteral("&Abandonner") : QStringLiteral("&Abandon"));
+    abandon->setObjectName(QStringLiteral("Abandon"));
+    abandon->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
 
     createEar(600, 1440, 900, 900);
 
@@ -156,12 +150,6 @@ bool GameWindow::anyGameTimerActive() const {
     return m_question->isActive() || m_answerPause->isActive() || m_nextRound->isActive();
 }
 
-void GameWindow::stopGameTimers() {
-    m_question->stop();
-    m_answerPause->stop();
-    m_nextRound->stop();
-}
-
 void GameWindow::startGame() {
     stopGameTimers();
     m_game.setSettings(settings());
@@ -176,7 +164,7 @@ void GameWindow::startGame() {
     for (pim::ShapeWidget* c : m_circles)
         c->hide();
     hideAnswers();
-    m_abandon->hide();
+    abandonButton()->hide();
     for (int i = 0; i < m_slots.size(); ++i)
         setSlotBorder(i, false);
     setSlotsEnabled(false);
@@ -185,10 +173,7 @@ void GameWindow::startGame() {
 
     if (pim::app().printerOption == 6)
         askName();
-    // The instruction, as a click on the ear, even when the ear still rests from the last game.
-    minson()->stop();
-    ear()->setEnabled(true);
-    earClicked();
+    playInstruction();
     nextRound();
 }
 
@@ -209,7 +194,7 @@ void GameWindow::nextRound() {
         endGame();
         return;
     }
-    m_abandon->hide();
+    abandonButton()->hide();
     for (int i = 0; i < m_slots.size(); ++i)
         setSlotBorder(i, false);
     m_frame->show();
@@ -226,7 +211,7 @@ void GameWindow::questionTick() {
     if (m_over)
         return;
     const Settings& s = m_game.gameSettings();
-    m_abandon->show();
+    abandonButton()->show();
     if (!m_letters && s.DisplayMode == Unlimited)
         setSlotsEnabled(true);
     if (s.DisplayMode == Limited)
@@ -326,7 +311,7 @@ void GameWindow::endGame() {
     setSlotsEnabled(false);
     m_feedback->show();
     setEndButtonsVisible(true);
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_game.abandoned())
         return;
     if (m_game.won()) {
@@ -339,11 +324,9 @@ void GameWindow::endGame() {
     pim::GameResult result;
     result.won = m_game.won();
     result.score = m_game.CorrectCount;
-    const QString name = pim::app().pupilName;
-    if (nameIsPrinted(name)) {
-        SheetData d;
-        d.name = name;
-        d.date = QDate::currentDate();
+    SheetData d;
+    d.pupil = pim::SheetPupil::current();
+    if (nameIsPrinted(d.pupil.name)) {
         d.settings = m_game.gameSettings();
         d.rounds = m_game.RoundNumber;
         d.correct = m_game.CorrectCount;

@@ -22,6 +22,7 @@ public:
     bool instructionWaits() const override;
     // "&Abandon" / "&Abandonner".
     void abandon();
+    void abandonClicked() override { abandon(); }
 
     const Game& game() const { return m_game; }
     QWidget* slot(int i) const { return m_slots.value(i); }
@@ -37,7 +38,6 @@ public:
     pim::PictureBox* moon(int i) const { return m_moons[size_t(i)]; }
     pim::PictureBox* sun() const { return m_sun; }
     QLabel* feedback() const { return m_feedback; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* questionTimer() const { return m_question; }
     pim::WindowTimer* answerTimer() const { return m_answerPause; }
     pim::WindowTimer* nextRoundTimer() const { return m_nextRound; }
@@ -76,7 +76,6 @@ private:
     void nextRoundTick();
     void judged(Game::Verdict v);
     void endGame();
-    void stopGameTimers();
     void setSlotsVisible(bool visible);
     void setSlotsEnabled(bool enabled);
     void hideAnswers();
@@ -92,7 +91,6 @@ private:
     std::array<pim::PictureBox*, kRounds> m_moons{};
     pim::PictureBox* m_sun = nullptr;
     QLabel* m_feedback = nullptr;
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_question = nullptr;
     pim::WindowTimer* m_answerPause = nullptr;
     pim::WindowTimer* m_nextRound = nullptr;

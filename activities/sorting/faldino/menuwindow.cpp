@@ -19,7 +19,6 @@ constexpr int kButtonLeft = 4200, kButtonWidth = 3600, kButtonHeight = 720, kFir
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Jeu de Faldino"));
     m_label = addHeading(QStringLiteral("Choisir le jeu"), 3000, 1320, 6000, 900, 18);
     pim::styleLabel(m_label, QColor(0, 0, 128), Qt::yellow, QStringLiteral("Arial"), 18, true);
@@ -120,10 +119,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
                                   QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("MENU:"),
                                   QStringLiteral("COMMENT FAIRE?"),
                                   QStringLiteral("Faldino Version 2004 - 32 bits pour Windows")};
-    for (const QString& t : rules ? rulesLines() : aboutLines()) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(rules ? rulesLines() : aboutLines(), headings);
     if (rules)
         c.document = [] {
             pim::PrintDocument doc(QStringLiteral("Faldino"));

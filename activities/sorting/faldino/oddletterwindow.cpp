@@ -20,10 +20,7 @@ OddLetterWindow::OddLetterWindow() : GameWindow(true) {
     for (int i = 0; i < kLetterCount; ++i) {
         auto* b = new QPushButton(letters.value(i), client());
         b->setObjectName(QStringLiteral("Reponse(%1)").arg(i));
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(18);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 18));
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, [this, i] { answerClicked(i); });

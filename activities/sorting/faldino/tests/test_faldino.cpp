@@ -6,7 +6,7 @@
 #include "oddletterwindow.h"
 #include "oddpicturewindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "pictures/catalogue.h"
 #include "random.h"
 #include "units.h"
@@ -20,6 +20,7 @@
 
 using namespace faldino;
 using pim::test::ShownBox;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -38,22 +39,14 @@ Settings chosen(int kind, int level, int display) {
     return s;
 }
 
-class FaldinoTest : public pim::test::PimTest {
+class FaldinoTest : public pim::test::ActivityTest {
 protected:
+    FaldinoTest()
+        : ActivityTest({QStringLiteral("faldino"), [] { return new faldino::MenuWindow; }, faldino::makeGameWindow,
+                        registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("faldino"));
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new faldino::MenuWindow; };
-        pim::app().makeGameWindow = faldino::makeGameWindow;
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     template <class W>
@@ -296,8 +289,8 @@ TEST(FaldinoRules, FirstNamesAndTheSheet) {
     }
 
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(8, 45));
     d.settings = chosen(Colours, 2, Limited);
     d.rounds = 8;
     d.correct = 6;
@@ -356,6 +349,8 @@ TEST_F(FaldinoTest, ThePictureWindowShowsItsElementsAndTakesASlotOnlyAfterTheQue
     EXPECT_EQ(w->sky()->size(), pim::designRect(0, 0, 2295, 1095).size());
     EXPECT_EQ(w->sky()->fill(), GameWindow::nightSky());
     EXPECT_EQ(w->abandonButton()->text(), u("&Abandon"));
+    EXPECT_EQ(w->abandonButton()->objectName(), u("Abandon"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("Arial"));
     EXPECT_EQ(w->bandCount(), 3);
     EXPECT_EQ(w->minson()->interval(), 4000);
     const QRect frame = w->frameShape()->geometry();
@@ -568,6 +563,8 @@ TEST_F(FaldinoTest, TheLetterGameAnswersWithButtonsCaptionedWithTheLetters) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), u("Jeu de Faldino des lettres"));
     EXPECT_EQ(w->abandonButton()->text(), u("&Abandonner"));
+    EXPECT_EQ(w->abandonButton()->objectName(), u("Abandon"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("Arial"));
     EXPECT_EQ(w->bandCount(), 2);
     QString captions;
     for (int i = 0; i < kLetterCount; ++i) {
