@@ -217,6 +217,7 @@ ManagerReadResult readManagerEvaluationFile(const QString& path) {
         kept.successes = std::clamp(std::trunc(kept.successes), -32768.0, 32767.0);
         out.records.push_back(std::move(kept));
     }
+    out.cutNames = r.cutNames;
     out.digest = contentDigest(*bytes);
     out.ok = true;
     return out;
@@ -350,6 +351,94 @@ pim::PrintDocument evaluationSheetDocument(int index, const std::vector<pim::Eva
         doc.line(sheetRule());
     }
     return doc;
+}
+
+namespace {
+bool sameField(const pim::EvalRecord& a, const pim::EvalRecord& b, int field) {
+    if (field == 0)
+        return a.name == b.name;
+    static constexpr double pim::EvalRecord::*kFields[] = {&pim::EvalRecord::level, &pim::EvalRecord::score,
+                                                          &pim::EvalRecord::passages, &pim::EvalRecord::successes};
+    const unsigned bit = 1u << (field - 1);
+    return a.*kFields[field - 1] == b.*kFields[field - 1] && (a.emptyFields & bit) == (b.emptyFields & bit);
+}
+
+QString fieldText(const pim::EvalRecord& r, int field) {
+    if (field == 0)
+        return r.name;
+    const unsigned bit = 1u << (field - 1);
+    if (r.emptyFields & bit)
+        return QString::fromUtf8("vide");
+    const double v[] = {r.level, r.score, r.passages, r.successes};
+    return QString::number(v[field - 1], 'g', 15);
+}
+}  // namespace
+
+void copyField(pim::EvalRecord& to, const pim::EvalRecord& from, int field) {
+    switch (field) {
+    case 0: to.name = from.name; return;
+    case 1: to.level = from.level; break;
+    case 2: to.score = from.score; break;
+    case 3: to.passages = from.passages; break;
+    default: to.successes = from.successes; break;
+    }
+    const unsigned bit = 1u << (field - 1);
+    to.emptyFields = (to.emptyFields & ~bit) | (from.emptyFields & bit);
+}
+
+QString fieldCaption(int field) {
+    static const char* const kCaptions[] = {"prénom", "niveau", "score", "nombre de passages", "nombre de réussites"};
+    return QString::fromUtf8(kCaptions[std::clamp(field, 0, 4)]);
+}
+
+MergedEdits mergeTeacherEdits(const std::vector<pim::EvalRecord>& read, const std::vector<pim::EvalRecord>& mine,
+                              const std::vector<int>& origins, const std::vector<pim::EvalRecord>& now) {
+    MergedEdits out;
+    std::vector<bool> taken(now.size(), false);
+    // Where each pupil read is now; a pupil the teacher removed leaves its record unclaimed but taken.
+    std::vector<int> place(read.size(), -1);
+    for (size_t j = 0; j < read.size(); ++j) {
+        place[j] = pim::findRecordAgain(now, read, j);
+        if (place[j] >= 0)
+            taken[size_t(place[j])] = true;
+    }
+    for (size_t i = 0; i < mine.size(); ++i) {
+        const int o = i < origins.size() ? origins[i] : -1;
+        if (o < 0 || o >= int(read.size())) {
+            out.records.push_back(mine[i]);
+            out.origins.push_back(-1);
+            continue;
+        }
+        const pim::EvalRecord& before = read[size_t(o)];
+        const int at = place[size_t(o)];
+        if (at < 0) {
+            // Removed meanwhile: kept only when the teacher changed it here.
+            if (!(mine[i] == before)) {
+                out.records.push_back(mine[i]);
+                out.origins.push_back(-1);
+            }
+            continue;
+        }
+        pim::EvalRecord merged = now[size_t(at)];
+        for (int f = 0; f <= 4; ++f) {
+            const bool teacher = !sameField(mine[i], before, f);
+            const bool others = !sameField(merged, before, f);
+            if (!teacher)
+                continue;
+            if (others && !sameField(mine[i], merged, f))
+                out.conflicts.push_back({int(out.records.size()), f, fieldText(mine[i], f), fieldText(merged, f)});
+            copyField(merged, mine[i], f);
+        }
+        out.records.push_back(merged);
+        out.origins.push_back(at);
+    }
+    // Pupils added meanwhile elsewhere stay, at the end.
+    for (size_t k = 0; k < now.size(); ++k)
+        if (!taken[k]) {
+            out.records.push_back(now[k]);
+            out.origins.push_back(int(k));
+        }
+    return out;
 }
 
 }  // namespace suivelo

@@ -67,6 +67,7 @@ QByteArray contentDigest(const QByteArray& bytes);
 struct ManagerReadResult {
     bool ok = false;
     std::vector<pim::EvalRecord> records;
+    QStringList cutNames;    // names cut at a quote inside them, one French line each
     QByteArray digest;
     int errorNumber = 0;
     QString error;
@@ -103,6 +104,29 @@ struct SaveResult {
 // another program holds longer than waitMs fails the save.
 SaveResult saveClassFile(const QString& path, const std::optional<FileMark>& mark,
                          const std::function<bool(QString* error)>& write, int waitMs = pim::ClassFileLock::kWaitMs);
+
+// The teacher's edits made over a file that games (or another computer) wrote meanwhile.
+struct EditConflict {
+    int row = 0;       // in the merged records
+    int field = 0;     // 0 the name, 1 the level, 2 the score, 3 the passages, 4 the successes
+    QString mine;      // the teacher's value
+    QString theirs;    // the value now in the file
+};
+struct MergedEdits {
+    std::vector<pim::EvalRecord> records;   // the file as it is now with the teacher's changes (hers on conflicts)
+    std::vector<int> origins;               // for each record, its place in the file now; -1: added here
+    std::vector<EditConflict> conflicts;
+};
+// read: the file as the window read it; mine and origins: the window's pupils and, for each, its place in
+// read (-1: added here); now: the file as it is now. A pupil the teacher removed goes; a pupil another
+// computer added stays, at the end; a value only one side changed takes that side's; a value both changed
+// to different values is a conflict. A pupil removed meanwhile stays only when the teacher edited it.
+MergedEdits mergeTeacherEdits(const std::vector<pim::EvalRecord>& read, const std::vector<pim::EvalRecord>& mine,
+                              const std::vector<int>& origins, const std::vector<pim::EvalRecord>& now);
+// Sets one field (as numbered in EditConflict) of to from from.
+void copyField(pim::EvalRecord& to, const pim::EvalRecord& from, int field);
+// The caption of a field in the teacher's questions: "prénom", "niveau", "score", "nombre de passages"…
+QString fieldCaption(int field);
 
 // The folder where documents go as PDF files when no printer is installed, and the PDF files in it.
 using pim::printedFiles;

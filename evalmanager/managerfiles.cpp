@@ -1,6 +1,9 @@
 // The manager's files: pupil lists and evaluation files opened, created, saved and printed; the
 // creation of evaluation files program by program; leaving the manager.
 #include "managerwindow.h"
+
+#include "journal.h"
+#include "programs.h"
 #include "overviewwindow.h"
 
 #include "appstate.h"
@@ -208,8 +211,13 @@ bool ManagerWindow::writeEvaluation(const std::optional<QString>& path, bool cre
                                       "Retirez des élèves avant d'enregistrer.")
                         .arg(records.size())
                         .arg(kActivityMaxRecords));
-    if (!writeGuarded(*path, [&](QString* error) { return pim::writeEvaluationFile(*path, records, error); }, whyNot))
+    if (creation) {
+        if (!writeGuarded(*path, [&](QString* error) { return pim::writeEvaluationFile(*path, records, error); }, whyNot))
+            return false;
+        m_state.asRead = records;
+    } else if (!writeEvaluationMerged(*path, whyNot)) {
         return false;
+    }
     m_state.evalPath = *path;
     m_state.dialogFileName = native(*path);
     m_state.workSaved = true;
@@ -250,6 +258,110 @@ bool ManagerWindow::writeGuarded(const QString& path, const std::function<bool(Q
         showEditingControls();
     }
     return false;
+}
+
+bool ManagerWindow::writeEvaluationMerged(const QString& path, QString* whyNot) {
+    // Renames go to the journal only for the file that was read here (not for a copy saved elsewhere).
+    const bool sameFile = m_state.mark && m_state.mark->isFor(path);
+    // Games may save between the reread and the write: each round merges over the file as it is then.
+    for (int round = 0; round < 5; ++round) {
+        const std::vector<pim::EvalRecord> records = m_model->records();
+        const SaveResult r = saveClassFile(path, m_state.mark, [&](QString* error) {
+            return pim::writeEvaluationFile(path, records, error);
+        });
+        if (r.outcome == SaveResult::Saved) {
+            m_state.mark = FileMark{path, r.digest};
+            if (sameFile)
+                journalRenames(path, records);
+            m_state.asRead = records;
+            std::vector<Entry> entries;
+            for (const pim::EvalRecord& rec : records)
+                entries.push_back(Entry::fromRecord(rec));
+            m_updating = true;
+            m_model->setEntries(std::move(entries));
+            m_updating = false;
+            return true;
+        }
+        if (r.outcome == SaveResult::Failed) {
+            if (whyNot)
+                *whyNot = r.error;
+            else
+                failWrite(r.error);
+            return false;
+        }
+        const ManagerReadResult now = readManagerEvaluationFile(path);
+        if (!now.ok) {
+            const QString why = QString::fromUtf8("Ce fichier a été modifié depuis son ouverture et ne peut plus être "
+                                                  "relu : rien n'y a été écrit.\n") + now.error;
+            if (whyNot)
+                *whyNot = why;
+            else
+                failWrite(why);
+            return false;
+        }
+        MergedEdits merged = mergeTeacherEdits(m_state.asRead, records, m_model->origins(), now.records);
+        for (const EditConflict& c : merged.conflicts) {
+            const QString name = merged.records[size_t(c.row)].name;
+            const MessageAnswer keep = pim::messageBox(
+                QString::fromUtf8("« %1 » : le %2 a été changé ici (%3) et, depuis l'ouverture du fichier, par un jeu "
+                                  "ou un autre poste (%4).\n\nGarder la valeur saisie ici (%3) ?")
+                    .arg(name, fieldCaption(c.field), c.mine, c.theirs),
+                QStringLiteral("ATTENTION"), MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+            const int at = merged.origins[size_t(c.row)];
+            if (keep == MessageAnswer::No && at >= 0)
+                copyField(merged.records[size_t(c.row)], now.records[size_t(at)], c.field);
+        }
+        if (merged.records.size() > size_t(kActivityMaxRecords)) {
+            const QString why = QString::fromUtf8("Avec les élèves ajoutés sur un autre poste, ce fichier compterait %1 "
+                                                  "élèves : une activité ne peut pas en lire plus de %2. Retirez des "
+                                                  "élèves avant d'enregistrer.")
+                                    .arg(merged.records.size())
+                                    .arg(kActivityMaxRecords);
+            if (whyNot)
+                *whyNot = why;
+            else
+                failWrite(why);
+            return false;
+        }
+        // The window now holds the file as it is, with the teacher's changes over it.
+        std::vector<Entry> entries;
+        for (const pim::EvalRecord& rec : merged.records)
+            entries.push_back(Entry::fromRecord(rec));
+        m_updating = true;
+        m_model->setEntries(std::move(entries), merged.origins);
+        m_updating = false;
+        updateCount();
+        m_state.asRead = now.records;
+        m_state.mark = FileMark{path, now.digest};
+    }
+    const QString why = QString::fromUtf8("Ce fichier est sans cesse modifié par des jeux : réessayez dans un instant.");
+    if (whyNot)
+        *whyNot = why;
+    else
+        failWrite(why);
+    return false;
+}
+
+void ManagerWindow::journalRenames(const QString& path, const std::vector<pim::EvalRecord>& written) {
+    const QString suffix = QLatin1Char('.') + QFileInfo(path).suffix();
+    QString key;
+    for (const pim::ProgramInfo& p : pim::allActivities())
+        for (const QString& ext : p.extensions)
+            if (ext.compare(suffix, Qt::CaseInsensitive) == 0)
+                key = p.key;
+    if (key.isEmpty())
+        return;
+    const std::vector<int>& origins = m_model->origins();
+    for (size_t i = 0; i < written.size() && i < origins.size(); ++i) {
+        const int o = origins[i];
+        if (o < 0 || o >= int(m_state.asRead.size()) || m_state.asRead[size_t(o)].name == written[i].name)
+            continue;
+        QString why;
+        const pim::JournalRename rename{QDateTime::currentDateTime(), pim::journalProgramField(key, path),
+                                        m_state.asRead[size_t(o)].name, written[i].name};
+        if (!pim::appendRenameToJournal(pim::journalPathFor(path), rename, &why))
+            qWarning("%s", qPrintable(why));
+    }
 }
 
 void ManagerWindow::print() {
@@ -462,6 +574,13 @@ bool ManagerWindow::loadEvaluation(const std::optional<QString>& path) {
     m_state.editedEvalPath = m_state.viewing ? QString() : *path;
     m_state.dialogFileName = native(*path);
     m_state.mark = FileMark{*path, r.digest};
+    m_state.asRead = r.records;
+    if (!r.cutNames.isEmpty())
+        pim::messageBox(QString::fromUtf8("Un prénom ne peut pas contenir de guillemet dans un fichier d'évaluation. "
+                                          "Dans ce fichier, fait à la main :\n") +
+                            r.cutNames.join(QLatin1Char('\n')) +
+                            QString::fromUtf8("\n\nCorrigez ce prénom puis enregistrez le fichier."),
+                        QStringLiteral("Ouvrir"), MessageIcon::Information);
     std::vector<Entry> entries;
     for (const pim::EvalRecord& rec : r.records)
         entries.push_back(Entry::fromRecord(rec));

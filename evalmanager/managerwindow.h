@@ -41,6 +41,7 @@ struct ManagerState {
     QString dialogFileName;       // the file last chosen in the dialog, printed on the sheets
     int modifyPosition = -1;
     std::optional<FileMark> mark; // the file being edited, as it was read or last written
+    std::vector<pim::EvalRecord> asRead;   // the evaluation file's records as read or last written here
 };
 
 class ManagerWindow : public pim::ShellWindow {
@@ -129,6 +130,11 @@ private:
     bool writePupilList(const std::optional<QString>& path);
     bool writeEvaluation(const std::optional<QString>& path, bool creation, QString* whyNot = nullptr);
     bool writeGuarded(const QString& path, const std::function<bool(QString*)>& write, QString* whyNot);
+    // Writes the window's evaluation file; when games wrote it meanwhile, applies the teacher's changes
+    // over what they wrote (asking only where both changed one value) and writes that, under the lock.
+    bool writeEvaluationMerged(const QString& path, QString* whyNot);
+    // Renames made here, written to the class's journal so that the pupils' histories follow them.
+    void journalRenames(const QString& path, const std::vector<pim::EvalRecord>& written);
     void afterCreationWindow(const CreationResult& result);
     void writeLoop();
     void openExistingEvaluation();

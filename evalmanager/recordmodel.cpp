@@ -29,6 +29,7 @@ void RecordModel::append(const Entry& e) {
     const int row = count();
     beginInsertRows({}, row, row);
     m_entries.push_back(e);
+    m_origins.push_back(-1);
     endInsertRows();
 }
 
@@ -44,12 +45,22 @@ void RecordModel::removeEntry(int row) {
         return;
     beginRemoveRows({}, row, row);
     m_entries.erase(m_entries.begin() + row);
+    m_origins.erase(m_origins.begin() + row);
     endRemoveRows();
 }
 
 void RecordModel::setEntries(std::vector<Entry> entries) {
+    std::vector<int> origins(entries.size());
+    for (size_t i = 0; i < origins.size(); ++i)
+        origins[i] = int(i);
+    setEntries(std::move(entries), std::move(origins));
+}
+
+void RecordModel::setEntries(std::vector<Entry> entries, std::vector<int> origins) {
     beginResetModel();
+    origins.resize(entries.size(), -1);
     m_entries = std::move(entries);
+    m_origins = std::move(origins);
     endResetModel();
 }
 

@@ -38,8 +38,14 @@ public:
     void append(const Entry& e);
     void setEntry(int row, const Entry& e);
     void removeEntry(int row);
+    // Entries as read from a file: each row's origin is its place in it.
     void setEntries(std::vector<Entry> entries);
+    // Entries with their origins given (-1: a pupil added in the window).
+    void setEntries(std::vector<Entry> entries, std::vector<int> origins);
     void clear() { setEntries({}); }
+    // For each row, the place in the file as read of the pupil it shows; -1 for a pupil added here.
+    // A row renamed or edited keeps its origin.
+    const std::vector<int>& origins() const { return m_origins; }
 
     QStringList names() const;
     // The records as they would be written: each value by its leading number.
@@ -52,6 +58,7 @@ public:
 
 private:
     std::vector<Entry> m_entries;
+    std::vector<int> m_origins;
     bool m_valuesShown = false;
 };
 

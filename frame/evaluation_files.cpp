@@ -220,6 +220,7 @@ FileValue ValueReader::next() {
     else
         skipBlankLines();
     m_pending = false;
+    m_cut = false;
     const qsizetype n = m_text.size();
     if (m_pos >= n)
         return FileValue::empty();
@@ -245,8 +246,10 @@ FileValue ValueReader::next() {
         value = FileValue::text_(m_text.mid(m_pos + 1, close - m_pos - 1));
         m_pos = close + 1;
         // Whatever stands between the closing quote and the separator is ignored, as the old reader did.
-        while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
+        while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos])) {
+            m_cut = m_cut || !isBlank(m_text[m_pos]);
             ++m_pos;
+        }
     } else {
         const qsizetype start = m_pos;
         while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
@@ -367,6 +370,28 @@ std::optional<QByteArray> readSmallFile(const QString& path, QString* error) {
     return bytes;
 }
 
+int findRecordAgain(const std::vector<EvalRecord>& disk, const std::vector<EvalRecord>& read, size_t index) {
+    if (index >= read.size())
+        return -1;
+    const EvalRecord& then = read[index];
+    int rank = 0;
+    for (size_t i = 0; i < index; ++i)
+        rank += read[i].name == then.name ? 1 : 0;
+    for (size_t i = 0; i < disk.size(); ++i)
+        if (disk[i].name == then.name && rank-- == 0)
+            return int(i);
+    if (index >= disk.size())
+        return -1;
+    const EvalRecord& now = disk[index];
+    if (now.level != then.level || now.score != then.score || now.passages != then.passages ||
+        now.successes != then.successes || now.emptyFields != then.emptyFields)
+        return -1;
+    for (const EvalRecord& r : read)
+        if (r.name == now.name)
+            return -1;
+    return int(index);
+}
+
 EvalReadResult parseEvaluationFile(const QByteArray& bytes, int maxRecords) {
     EvalReadResult result;
     if (bytes.contains('\0')) {
@@ -398,6 +423,9 @@ EvalReadResult parseEvaluationFile(const QByteArray& bytes, int maxRecords) {
             }
             if (field == 0) {
                 record.name = v.text;
+                if (reader.lastValueCut())
+                    result.cutNames << QStringLiteral("Ligne %1 : le prénom est lu « %2 », coupé au guillemet qu'il "
+                                                      "contient.").arg(reader.lineAt(at)).arg(v.text);
                 continue;
             }
             if (v.kind == FileValue::Text) {

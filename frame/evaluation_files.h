@@ -63,6 +63,9 @@ public:
     bool atEnd();                 // no value left (only blanks and line ends)
     FileValue next();             // the next value; an empty value at the end of the text
     bool malformed() const { return m_malformed; }   // a quote never closed, or a NUL byte
+    // The last quoted value was followed by text before its separator (a quote inside a hand-made name):
+    // the value was cut at that quote and the rest of it passed over.
+    bool lastValueCut() const { return m_cut; }
     qsizetype position() const { return m_pos; }     // index in the text of the next character to read
     int lineAt(qsizetype position) const;            // 1-based line of a position of the text
 private:
@@ -72,6 +75,7 @@ private:
     qsizetype m_pos = 0;
     bool m_malformed = false;
     bool m_pending = false;   // a comma was read: one more value follows, even if empty
+    bool m_cut = false;
 };
 
 // The extension rule: a path containing ext (exact case) is kept; a path without any "." gets ext
@@ -87,7 +91,13 @@ struct EvalReadResult {
     bool ok = false;
     std::vector<EvalRecord> records;   // on failure, the records read before it
     QString error;                     // French, for the user
+    QStringList cutNames;              // French, one line for each name cut at a quote inside it
 };
+
+// The record read at index of read, found again among records now on disk: by its name (the same rank
+// among records of that name), or, when the name changed meanwhile (a rename in the manager), at the same
+// place with the same figures and a name that none of the records read had. -1 when it is gone.
+int findRecordAgain(const std::vector<EvalRecord>& disk, const std::vector<EvalRecord>& read, size_t index);
 
 // Evaluation file of an activity: records of five values up to the end of the file; more than
 // maxRecords records, a missing or damaged file fail. Empty values read as 0 and are marked in emptyFields.

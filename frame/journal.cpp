@@ -115,7 +115,58 @@ bool parseJournalLine(QByteArrayView line, JournalEntry* out) {
     return true;
 }
 
+namespace {
+const QByteArray kRenamed = QByteArrayLiteral(",renomm\xc3\xa9");   // ",renommé" in UTF-8
+
+QString storedName(QString name) {
+    return name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+}
+
+bool appendLine(const QString& journalPath, QByteArray line, QString* error);
+}  // namespace
+
+QByteArray formatRenameLine(const JournalRename& r) {
+    return r.when.toString(Qt::ISODate).left(19).toUtf8() + ',' + r.program.toUtf8() + ",\"" +
+           storedName(r.from).toUtf8() + "\",\"" + storedName(r.to).toUtf8() + '"' + kRenamed + '\n';
+}
+
+bool parseRenameLine(QByteArrayView line, JournalRename* out) {
+    while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
+        line.chop(1);
+    if (!line.endsWith(kRenamed))
+        return false;
+    line.chop(kRenamed.size());
+    const qsizetype open = line.indexOf('"');
+    const qsizetype between = line.indexOf("\",\"");
+    if (open < 0 || between <= open || !line.endsWith('"') || line.size() - 1 <= between + 2)
+        return false;
+    const QList<QByteArrayView> head = splitFields(line.first(open));
+    if (head.size() != 3 || !head[2].isEmpty())
+        return false;
+    JournalRename r;
+    r.when = QDateTime::fromString(QString::fromLatin1(head[0].data(), head[0].size()), Qt::ISODate);
+    r.program = QString::fromUtf8(head[1].data(), head[1].size());
+    const QByteArrayView from = line.sliced(open + 1, between - open - 1);
+    const QByteArrayView to = line.sliced(between + 3, line.size() - 1 - (between + 3));
+    r.from = QString::fromUtf8(from.data(), from.size());
+    r.to = QString::fromUtf8(to.data(), to.size());
+    if (!r.when.isValid() || r.program.isEmpty() || r.from.isEmpty() || r.to.isEmpty() || r.to.contains(QLatin1Char('"')) ||
+        r.from.contains(QChar::ReplacementCharacter) || r.to.contains(QChar::ReplacementCharacter))
+        return false;
+    *out = r;
+    return true;
+}
+
+bool appendRenameToJournal(const QString& journalPath, const JournalRename& r, QString* error) {
+    return appendLine(journalPath, formatRenameLine(r), error);
+}
+
 bool appendToJournal(const QString& journalPath, const JournalEntry& e, QString* error) {
+    return appendLine(journalPath, formatJournalLine(e), error);
+}
+
+namespace {
+bool appendLine(const QString& journalPath, QByteArray line, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error)
             *error = why;
@@ -129,7 +180,6 @@ bool appendToJournal(const QString& journalPath, const JournalEntry& e, QString*
     QFile f(journalPath);
     if (!f.open(QIODevice::ReadWrite | QIODevice::Append))
         return fail(QStringLiteral("Le journal %1 ne peut pas être ouvert : %2").arg(journalPath, f.errorString()));
-    QByteArray line = formatJournalLine(e);
     if (const qint64 size = f.size(); size > 0) {
         // A line cut by a crash is ended first, so that this one stays whole.
         char last = '\n';
@@ -140,6 +190,7 @@ bool appendToJournal(const QString& journalPath, const JournalEntry& e, QString*
         return fail(QStringLiteral("Le journal %1 n'a pas pu être complété : %2").arg(journalPath, f.errorString()));
     return true;
 }
+}  // namespace
 
 JournalReadResult parseJournal(const QByteArray& bytes) {
     JournalReadResult r;
@@ -155,10 +206,17 @@ JournalReadResult parseJournal(const QByteArray& bytes) {
         if (line.trimmed().isEmpty())
             continue;
         JournalEntry e;
-        if (parseJournalLine(line, &e))
+        JournalRename rename;
+        if (parseJournalLine(line, &e)) {
             r.entries.push_back(std::move(e));
-        else
+        } else if (parseRenameLine(line, &rename)) {
+            ++r.renames;
+            for (JournalEntry& earlier : r.entries)
+                if (earlier.program == rename.program && earlier.pupil == rename.from)
+                    earlier.pupil = rename.to;
+        } else {
             ++r.skipped;
+        }
     }
     return r;
 }

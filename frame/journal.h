@@ -34,6 +34,20 @@ QByteArray formatJournalLine(const JournalEntry& e);
 // The entry of one line (without its line end); false for a damaged or foreign line.
 bool parseJournalLine(QByteArrayView line, JournalEntry* out);
 
+// A pupil renamed in an evaluation file of the class: the games of program recorded before it under
+// the old name are read as the renamed pupil's, so that a pupil's history follows a rename.
+struct JournalRename {
+    QDateTime when;
+    QString program;
+    QString from;
+    QString to;
+    bool operator==(const JournalRename&) const = default;
+};
+// One line: 2026-03-05T09:07:00,gribel,"Zoé","Zoé M",renommé followed by LF (readers of games alone skip it).
+QByteArray formatRenameLine(const JournalRename& r);
+bool parseRenameLine(QByteArrayView line, JournalRename* out);
+bool appendRenameToJournal(const QString& journalPath, const JournalRename& r, QString* error = nullptr);
+
 // Appends one entry. The journal has a lock of its own beside it, taken for the append: programs
 // saving different files of the class write to the same journal. A line left unfinished by a crash is
 // ended first so that the new line stays whole. False with a reason (French) on failure.
@@ -42,6 +56,7 @@ bool appendToJournal(const QString& journalPath, const JournalEntry& e, QString*
 struct JournalReadResult {
     std::vector<JournalEntry> entries;   // in file order
     int skipped = 0;                     // lines that could not be read
+    int renames = 0;                     // renames read (already applied to the entries before them)
     bool exists = false;
 };
 JournalReadResult readJournal(const QString& journalPath);

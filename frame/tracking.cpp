@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -209,7 +210,7 @@ bool savePupilTable(bool readBack) {
     const int last = std::min(t.lastPupil, int(t.records.size()) - 1);
     const std::vector<EvalRecord> mine(t.records.begin(), t.records.begin() + std::max(0, last + 1));
     // The game this save records, if any: it goes to the journal only once the record is written.
-    const std::optional<JournalEntry> game = std::exchange(pendingJournalEntry(), std::nullopt);
+    std::optional<JournalEntry> game = std::exchange(pendingJournalEntry(), std::nullopt);
 
     // Other computers may be saving the same class file: one at a time, each on the file as it is now.
     ClassFileLock lock(path);
@@ -242,7 +243,7 @@ bool savePupilTable(bool readBack) {
         for (size_t i = 0; i < mine.size(); ++i) {
             if (mine[i] == before.records[i])
                 continue;
-            const int at = findByName(out, before.records[i].name, rankOfName(before.records, i));
+            const int at = findRecordAgain(out, before.records, i);
             if (at < 0) {
                 gone << before.records[i].name;
                 dropped.push_back(i);
@@ -250,8 +251,12 @@ bool savePupilTable(bool readBack) {
             }
             applyChange(out[size_t(at)], before.records[i], mine[i]);
             changed = true;
-            if (t.pupilFound && int(i) == t.pupilIndex)
+            if (t.pupilFound && int(i) == t.pupilIndex) {
                 playedIndex = at;
+                // The journal names the pupil as the file does now, so that the history follows a rename.
+                if (game)
+                    game->pupil = out[size_t(at)].name;
+            }
         }
         if (!t.pupilFound || t.pupilIndex < 0 || size_t(t.pupilIndex) >= mine.size())
             playedIndex = -1;
@@ -266,7 +271,9 @@ bool savePupilTable(bool readBack) {
             return false;
         }
     }
-    if (playedIndex >= 0)
+    // A game refused because its pupil is no longer in the file is still kept in the journal.
+    const bool refused = t.pupilFound && std::find(dropped.begin(), dropped.end(), size_t(t.pupilIndex)) != dropped.end();
+    if (playedIndex >= 0 || refused)
         appendToClassJournal(path, game);
     // A pupil removed from the file is not tried again.
     for (size_t i : dropped)
@@ -285,9 +292,10 @@ bool savePupilTable(bool readBack) {
         const QString names = QStringLiteral("« ") + gone.join(QStringLiteral(" », « ")) + QStringLiteral(" »");
         failSave(gone.size() == 1
                      ? QStringLiteral("Le prénom %1 n'est plus dans ce fichier : il a été retiré ou renommé sur un "
-                                      "autre poste. Sa partie n'a pas été enregistrée.").arg(names)
+                                      "autre poste. Sa partie n'a pas été enregistrée dans ce fichier ; elle reste dans le journal de la classe.").arg(names)
                      : QStringLiteral("Les prénoms %1 ne sont plus dans ce fichier : ils ont été retirés ou renommés "
-                                      "sur un autre poste. Leurs parties n'ont pas été enregistrées.").arg(names));
+                                      "sur un autre poste. Leurs parties n'ont pas été enregistrées dans ce fichier ; elles restent dans le journal "
+                                      "de la classe.").arg(names));
         return false;
     }
     return true;

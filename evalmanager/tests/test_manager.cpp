@@ -245,3 +245,32 @@ TEST(ClassFileSave, WritesOnlyUnderTheLockAndOnlyOverWhatWasRead) {
     EXPECT_EQ(r.outcome, SaveResult::Failed);
     EXPECT_EQ(r.error, QStringLiteral("dossier absent"));
 }
+
+TEST(Merge, PupilsRemovedAddedOrEditedOnEitherSideEndWhereTheTeacherExpects) {
+    using R = pim::EvalRecord;
+    const std::vector<R> read = {{u("Anna"), 1, 0, 0, 0}, {u("Léo"), 2, 0, 0, 0}, {u("Nina"), 3, 0, 0, 0},
+                                 {u("Omar"), 4, 0, 0, 0}};
+    // Here: Léo removed, Nina's score set, Omar's level set, Paul added.
+    const std::vector<R> mine = {{u("Anna"), 1, 0, 0, 0}, {u("Nina"), 3, 7, 0, 0}, {u("Omar"), 5, 0, 0, 0},
+                                 {u("Paul"), 1, 0, 0, 0}};
+    const std::vector<int> origins = {0, 2, 3, -1};
+    // Meanwhile: Anna and Léo played, Nina was removed on another computer, Zoé was added there.
+    const std::vector<R> now = {{u("Anna"), 2, 8, 1, 1}, {u("Léo"), 2, 3, 1, 0}, {u("Omar"), 4, 0, 0, 0},
+                                {u("Zoé"), 1, 0, 0, 0}};
+    const MergedEdits m = mergeTeacherEdits(read, mine, origins, now);
+    EXPECT_TRUE(m.conflicts.empty());
+    const std::vector<R> expected = {{u("Anna"), 2, 8, 1, 1},   // the game's values
+                                     {u("Nina"), 3, 7, 0, 0},   // removed elsewhere, but edited here: kept
+                                     {u("Omar"), 5, 0, 0, 0},   // the teacher's level
+                                     {u("Paul"), 1, 0, 0, 0},   // added here
+                                     {u("Zoé"), 1, 0, 0, 0}};   // added elsewhere, at the end
+    EXPECT_EQ(m.records, expected);   // Léo, removed here, is gone despite his game
+    EXPECT_EQ(m.origins, (std::vector<int>{0, -1, 2, -1, 3}));
+    // The same value changed on both sides to different values is the one question.
+    const MergedEdits clash = mergeTeacherEdits(read, {{u("Anna"), 1, 5, 0, 0}}, {0}, now);
+    ASSERT_EQ(clash.conflicts.size(), 1u);
+    EXPECT_EQ(clash.conflicts[0].field, 2);
+    EXPECT_EQ(clash.conflicts[0].mine, u("5"));
+    EXPECT_EQ(clash.conflicts[0].theirs, u("8"));
+    EXPECT_EQ(clash.records[0], (R{u("Anna"), 2, 5, 1, 1}));
+}

@@ -2,7 +2,9 @@
 #include "helpwindow.h"
 #include "managerwindow.h"
 
+#include "childprocess.h"
 #include "doubles.h"
+#include "journal.h"
 #include "filelock.h"
 #include "questions.h"
 #include "tracking.h"
@@ -796,61 +798,98 @@ TEST(CancellableQuestions, EscapeAndTheCloseBoxCancelAYesNoQuestion) {
     EXPECT_EQ(inner.shown().size(), 1u);
 }
 
-TEST_F(ManagerWindowTest, AFileChangedOnDiskSinceItWasOpenedIsNeverOverwritten) {
-    const QString path = tempPath(QStringLiteral("classe.grb"));
-    writeBytes(path, "\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,1,1,0\r\n");
-    openEvaluation(7, path);
-    addName(QStringLiteral("Marc"));
-    // Meanwhile a game on another computer records Léo's game.
-    const QByteArray played("\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,4,2,1\r\n");
-    writeBytes(path, played);
+namespace {
+// Games played on another computer: a process of its own records each game through the activities' own
+// save (lock, reread, merge, write, journal). game: {pupil, won, level}.
+struct PlayedGame { QString pupil; bool won; double level; };
+QString playElsewhere(const QString& path, const std::vector<PlayedGame>& games) {
+    const pim::test::ChildResult r = pim::test::runInChild([&]() -> QString {
+        pim::initProgram(QStringLiteral("gribel"), QFileInfo(path).absolutePath());
+        pim::app().trackingOption = 1;
+        pim::app().evalPath = path;
+        for (const PlayedGame& g : games) {
+            if (!pim::readPupilTable(path) || !pim::findPupil(g.pupil))
+                return QStringLiteral("no ") + g.pupil;
+            if (!pim::recordGame(g.won, g.won ? 8 : 3, g.level))
+                return QStringLiteral("not saved: ") + g.pupil;
+        }
+        return {};
+    });
+    return r.ok() ? r.text : QStringLiteral("child failed");
+}
+}  // namespace
 
-    // Saving says so and offers to read the file again; No writes nothing and keeps the window's work.
-    const QString changed = u("Ce fichier a été modifié depuis son ouverture, par un jeu ou un autre poste…");
+TEST_F(ManagerWindowTest, TheTeachersEditsGoOverTheGamesSavedMeanwhileAndOnlyAClashIsAsked) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n\"L\xe9o\",2,1,1,0\r\n\"Zo\xe9\",1,0,0,0\r\n");
+    openEvaluation(7, path);
+    // The teacher adds Marc, renames Zoé as the help advises for two Zoé, and raises Anna's level.
+    addName(QStringLiteral("Marc"));
+    selectRow(2);
+    window->modifier()->click();
+    window->txtName(0)->setText(u("Zoé M"));
+    window->valider()->click();
+    selectRow(0);
+    window->modifier()->click();
+    window->txtName(1)->setText(QStringLiteral("5"));
+    window->valider()->click();
+    // Meanwhile Léo and Zoé play on another computer.
+    ASSERT_EQ(playElsewhere(path, {{u("Léo"), true, 3}, {u("Zoé"), false, 1}}), QString());
+
+    // Saving asks nothing: the teacher's changes go over the games.
     dialogs.expectFile(path);
-    dialogs.expect([&](const ShownBox& box) -> QString {
-        EXPECT_TRUE(box.text.startsWith(changed)) << box.text.toStdString();
+    window->enregistrer()->click();
+    const std::vector<pim::EvalRecord> expected = {{QStringLiteral("Anna"), 5, 8, 2, 1},
+                                                   {u("Léo"), 3, 8, 2, 1},
+                                                   {u("Zoé M"), 1, 3, 1, 0},
+                                                   {QStringLiteral("Marc"), 1, 0, 0, 0}};
+    EXPECT_EQ(pim::readEvaluationFile(path).records, expected);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo"), u("Zoé M"), QStringLiteral("Marc")}));
+    EXPECT_TRUE(window->state().workSaved);
+    // The journal follows the rename: Zoé's game is Zoé M's.
+    const pim::JournalReadResult journal = pim::readJournal(pim::journalPathFor(path));
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.entries[1].pupil, u("Zoé M"));
+    EXPECT_EQ(journal.renames, 1);
+
+    // The teacher and a game change Léo's level: that one value is asked; "No" keeps the game's.
+    selectRow(1);
+    window->modifier()->click();
+    window->txtName(1)->setText(QStringLiteral("6"));
+    window->txtName(2)->setText(QStringLiteral("0"));   // and the score, which no game changes now
+    window->valider()->click();
+    ASSERT_EQ(playElsewhere(path, {{u("Léo"), true, 4}}), QString());
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_EQ(box.text, u("« Léo » : le niveau a été changé ici (6) et, depuis l'ouverture du fichier, par un jeu "
+                              "ou un autre poste (4).\n\nGarder la valeur saisie ici (6) ?"));
         EXPECT_EQ(box.message.buttons, pim::MessageButtons::YesNo);
         return QStringLiteral("No");
     });
     window->enregistrer()->click();
-    EXPECT_EQ(readBytes(path), played);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo"), QStringLiteral("Marc")}));
+    EXPECT_EQ(pim::readEvaluationFile(path).records[1], (pim::EvalRecord{u("Léo"), 4, 0, 3, 2}));
+    EXPECT_EQ(window->model()->entry(1), (Entry{u("Léo"), {"4", "0", "3", "2"}}));
+}
+
+TEST_F(ManagerWindowTest, AFileDamagedOrAListChangedSinceItWasOpenedIsNeverOverwritten) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n");
+    openEvaluation(7, path);
+    addName(QStringLiteral("Marc"));
+    const QByteArray damaged("\"Anna\",3,8,2\r\n\"L\xe9o");
+    writeBytes(path, damaged);
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.contains(u("ne peut plus être relu"))) << box.text.toStdString();
+        return QString();
+    });
+    window->enregistrer()->click();
+    EXPECT_EQ(readBytes(path), damaged);
     EXPECT_FALSE(window->state().workSaved);
 
-    // Quitting with Yes to the save question meets the same refusal: the manager stays open.
-    expectBox(QStringLiteral("Voulez-vous enregistrer votre travail?"), QStringLiteral("ATTENTION"), MessageAnswer::Yes);
-    dialogs.expectFile(path);
-    dialogs.expect([&](const ShownBox& box) -> QString {
-        EXPECT_TRUE(box.text.startsWith(changed));
-        return QStringLiteral("No");
-    });
-    EXPECT_FALSE(window->quit());
-    EXPECT_FALSE(programs.exited());
-    EXPECT_EQ(readBytes(path), played);
-
-    // Yes reads the file again: the game's values show, and the teacher adds her pupil again.
-    dialogs.expectFile(path);
-    dialogs.expect([&](const ShownBox&) -> QString { return QStringLiteral("Yes"); });
-    window->enregistrer()->click();
-    EXPECT_EQ(readBytes(path), played);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), u("Léo")}));
-    EXPECT_EQ(window->model()->entry(1), (Entry{u("Léo"), {"2", "4", "2", "1"}}));
-    EXPECT_TRUE(window->state().workSaved);
-    EXPECT_FALSE(window->ajouter()->isHidden());
-    addName(QStringLiteral("Marc"));
-    dialogs.expectFile(path);
-    window->enregistrer()->click();
-    EXPECT_EQ(readBytes(path), played + "\"Marc\",1,0,0,0\r\n");
-
-    // Saved, the file is the manager's again: a second save asks nothing.
-    addName(QStringLiteral("Nina"));
-    dialogs.expectFile(path);
-    window->enregistrer()->click();
-    EXPECT_EQ(readBytes(path), played + "\"Marc\",1,0,0,0\r\n\"Nina\",1,0,0,0\r\n");
-    EXPECT_TRUE(window->state().workSaved);
-
-    // The same holds for a pupil list changed by another computer's manager.
+    // A pupil list changed by another computer's manager is not merged: saving says so and offers to
+    // read it again.
+    const QString changed = u("Ce fichier a été modifié depuis son ouverture, par un jeu ou un autre poste…");
     const QString list = tempPath(QStringLiteral("classe.pre"));
     writeBytes(list, "\"Anna\"\r\n");
     dialogs.expectFile(list);
@@ -864,6 +903,22 @@ TEST_F(ManagerWindowTest, AFileChangedOnDiskSinceItWasOpenedIsNeverOverwritten) 
     });
     window->enregistrer()->click();
     EXPECT_EQ(readBytes(list), QByteArray("\"Anna\"\r\n\"Zo\xe9\"\r\n"));
+}
+
+TEST_F(ManagerWindowTest, AHandMadeNameWithAQuoteInsideIsReadCutAndTheTeacherToldWhichLine) {
+    const QString path = tempPath(QStringLiteral("classe.grb"));
+    writeBytes(path, "\"Anna\",3,8,2,1\r\n\"Lou \"Loulou\" B\",2,1,1,0\r\n");
+    trigger("mnuModifierEval");
+    window->programOption(7)->click();
+    dialogs.expectFile(path);
+    dialogs.expect([](const ShownBox& box) -> QString {
+        EXPECT_TRUE(box.text.contains(u("Ligne 2 : le prénom est lu « Lou  », coupé au guillemet qu'il contient.")))
+            << box.text.toStdString();
+        return QString();
+    });
+    window->programOk()->click();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Lou ")}));
+    EXPECT_EQ(window->model()->entry(1).values[0], QStringLiteral("2"));
 }
 
 TEST_F(ManagerWindowTest, ASaveWaitsForTheLockAGameHoldsBesideTheFile) {

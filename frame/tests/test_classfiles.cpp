@@ -129,6 +129,71 @@ TEST_F(ClassFile, SeveralComputersPlayingAtOnceLoseNoGame) {
                 processes * games, static_cast<long long>(ms), lost);
 }
 
+TEST_F(ClassFile, AGameWhosePupilTheTeacherRenamedMeanwhileIsRecordedOnTheRenamedPupil) {
+    const QString file = tempPath(QStringLiteral("classe.grb"));
+    ASSERT_TRUE(writeEvaluationFile(file, {{QStringLiteral("Léa"), 1, 0, 0, 0},
+                                           {QStringLiteral("Françoise"), 2, 3, 4, 1},
+                                           {QStringLiteral("Zoé"), 1, 0, 0, 0}}));
+    app().trackingOption = 1;
+    app().evalPath = file;
+    ASSERT_TRUE(readPupilTable(file));
+    ASSERT_TRUE(findPupil(QStringLiteral("Françoise")));
+    // While Françoise plays, the teacher's manager, another process, renames her under the lock and
+    // writes the rename to the journal; Zoé also becomes Zoé M.
+    const test::ChildResult renamed = test::runInChild([&]() -> QString {
+        ClassFileLock lock(file);
+        if (!lock.lock())
+            return QStringLiteral("no lock");
+        if (!writeEvaluationFile(file, {{QStringLiteral("Léa"), 1, 0, 0, 0},
+                                        {QStringLiteral("Françoise B"), 2, 3, 4, 1},
+                                        {QStringLiteral("Zoé M"), 1, 0, 0, 0}}))
+            return QStringLiteral("not written");
+        const QDateTime now = QDateTime::currentDateTime();
+        appendRenameToJournal(journalPathFor(file), {now, QStringLiteral("gribel"), QStringLiteral("Françoise"),
+                                                     QStringLiteral("Françoise B")});
+        return QString();
+    });
+    ASSERT_TRUE(renamed.ok()) << renamed.text.toStdString();
+    // Her won game is saved on her record, with no message, and the journal names her as the file does.
+    ASSERT_TRUE(recordGame(true, 8, 3));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(readEvaluationFile(file).records[1], (EvalRecord{QStringLiteral("Françoise B"), 3, 8, 5, 2}));
+    ASSERT_NE(trackedRecord(), nullptr);
+    EXPECT_EQ(trackedRecord()->name, QStringLiteral("Françoise B"));
+    const JournalReadResult journal = readJournal(journalPathFor(file));
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].pupil, QStringLiteral("Françoise B"));
+
+    // A record at her place that is truly another pupil (other figures) is not hers: refused, kept in
+    // the journal.
+    ASSERT_TRUE(writeEvaluationFile(file, {{QStringLiteral("Léa"), 1, 0, 0, 0},
+                                           {QStringLiteral("Paul"), 1, 0, 0, 0},
+                                           {QStringLiteral("Zoé M"), 1, 0, 0, 0}}));
+    dialogs.expectMessage();
+    EXPECT_FALSE(recordGame(false, 2, 3));
+    EXPECT_EQ(readEvaluationFile(file).records[1], (EvalRecord{QStringLiteral("Paul"), 1, 0, 0, 0}));
+    EXPECT_EQ(readJournal(journalPathFor(file)).entries.size(), 2u);
+}
+
+TEST(Journal, ARenameLineCarriesTheEarlierGamesOverAndOldReadersSkipIt) {
+    const QDateTime t(QDate(2026, 3, 5), QTime(9, 7));
+    QByteArray bytes = formatJournalLine({t, QStringLiteral("gribel"), QStringLiteral("Zoé"), 1, 1, 8, true});
+    bytes += formatJournalLine({t, QStringLiteral("sillaro"), QStringLiteral("Zoé"), 1, 1, 2, false});
+    const JournalRename rename{t.addSecs(60), QStringLiteral("gribel"), QStringLiteral("Zoé"), QStringLiteral("Zoé M")};
+    bytes += formatRenameLine(rename);
+    bytes += formatJournalLine({t.addSecs(120), QStringLiteral("gribel"), QStringLiteral("Zoé"), 1, 1, 3, false});
+    EXPECT_EQ(formatRenameLine(rename), QByteArray("2026-03-05T09:08:00,gribel,\"Zo\xc3\xa9\",\"Zo\xc3\xa9 M\",renomm\xc3\xa9\n"));
+    JournalEntry asGame;
+    EXPECT_FALSE(parseJournalLine(formatRenameLine(rename), &asGame)) << "a reader of games alone skips it";
+    const JournalReadResult r = parseJournal(bytes);
+    ASSERT_EQ(r.entries.size(), 3u);
+    EXPECT_EQ(r.renames, 1);
+    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(r.entries[0].pupil, QStringLiteral("Zoé M"));   // gribel's game before the rename
+    EXPECT_EQ(r.entries[1].pupil, QStringLiteral("Zoé"));     // another program's file keeps its name
+    EXPECT_EQ(r.entries[2].pupil, QStringLiteral("Zoé"));     // a new Zoé after the rename
+}
+
 TEST_F(ClassFile, ASaveWaitsForAnotherComputersSaveToEnd) {
     const QString file = tempPath(QStringLiteral("classe.grb"));
     ASSERT_TRUE(writeEvaluationFile(file, {{QStringLiteral("Léa"), 1, 0, 0, 0}, {QStringLiteral("Tom"), 1, 0, 0, 0}}));

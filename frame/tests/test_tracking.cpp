@@ -4,6 +4,7 @@
 #include "recordprint.h"
 #include "evaluation_files.h"
 #include "filelock.h"
+#include "journal.h"
 #include "tracking.h"
 
 #include <QDir>
@@ -279,7 +280,8 @@ TEST_F(TrackingTest, APupilRemovedOnAnotherComputerIsReportedAndNothingIsWritten
     app().trackingOption = 1;
     ASSERT_TRUE(readPupilTable(path));
     ASSERT_TRUE(findPupil(QStringLiteral("Tom, B.")));
-    writeOnAnotherComputer(path, {{QStringLiteral("Léa"), 1, 0, 0, 0}, {QStringLiteral("Thomas"), 2, 3, 4, 1}});
+    // Tom was removed and Thomas, a new pupil, added: not a rename, since Thomas's figures are not Tom's.
+    writeOnAnotherComputer(path, {{QStringLiteral("Léa"), 1, 0, 0, 0}, {QStringLiteral("Thomas"), 1, 0, 0, 0}});
     const QByteArray before = readBytes(path);
     dialogs.expectMessage();
     ASSERT_FALSE(recordGame(true, 4, 3));
@@ -288,11 +290,16 @@ TEST_F(TrackingTest, APupilRemovedOnAnotherComputerIsReportedAndNothingIsWritten
     EXPECT_TRUE(text.contains(QStringLiteral("« Tom, B. » n'est plus dans ce fichier"))) << text.toStdString();
     EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("Erreur"));
     EXPECT_EQ(readBytes(path), before);
+    // The game is not lost: the class's journal keeps it.
+    const JournalReadResult journal = readJournal(journalPathFor(path));
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].pupil, QStringLiteral("Tom, B."));
+    EXPECT_TRUE(journal.entries[0].won);
     // The next game of another pupil is saved without trying Tom's game again.
     ASSERT_TRUE(findPupil(QStringLiteral("Léa")));
     EXPECT_TRUE(recordGame(false, 1, 1));
     EXPECT_EQ(readEvaluationFile(path).records,
-              (std::vector<EvalRecord>{{QStringLiteral("Léa"), 1, 1, 1, 0}, {QStringLiteral("Thomas"), 2, 3, 4, 1}}));
+              (std::vector<EvalRecord>{{QStringLiteral("Léa"), 1, 1, 1, 0}, {QStringLiteral("Thomas"), 1, 0, 0, 0}}));
 }
 
 TEST_F(TrackingTest, AFileDamagedOnDiskSinceItWasReadIsNeverOverwritten) {
