@@ -80,10 +80,6 @@ int shapeOf(int index) { return index / kGroupSize; }
 int colourOf(int index) { return index % kGroupSize; }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int i = 0; i < kBankSize; ++i) {
         const pim::ShapeKind shape = kShapes[shapeOf(i)];
         const QColor colour = colourAt(colourOf(i));
@@ -213,15 +209,14 @@ pim::HandOff handOff(int kind) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Gribel"));
     pim::ResultsSheet sheet(doc);
-    sheet.header(d.name, d.date.isValid() ? d.date : QDate::currentDate())
+    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
         .blank()
         .line(subject())
         .blank(2)
         .line(objective())
         .blank()
         .line(task(d.kind));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
+    sheet.tracking(d.pupil);
     const int score = std::clamp(d.score, 0, kRounds);
     sheet.blank(2).score(score, kRounds).bar(score, kRounds);
     return doc;

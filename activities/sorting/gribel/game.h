@@ -141,11 +141,9 @@ private:
 pim::HandOff handOff(int kind);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     int kind = Shapes;
     int score = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 // The results sheet of a game played to its end and not won four out of four.
 pim::PrintDocument resultsSheet(const SheetData& d);

@@ -13,7 +13,6 @@ int cellTop(int j) { return kGridTop + kCellPitchY * (j / kColumns); }
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Atelier de Tris Pimelo pour Windows"));
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
@@ -109,15 +108,11 @@ void GameWindow::startGame() {
     m_over = false;
     m_game.setKind(choice().gameKind);
     m_game.start();
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         m_feedback->setText(QStringLiteral("Abandon"));
         m_game.abandon();
         endGame();
         return;
-    }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        choice().gameKind = proposedKind(rec->successes);
-        m_game.setKind(choice().gameKind);
     }
     for (pim::PictureBox* s : m_slots) {
         s->setPicture(blankPicture());
@@ -127,6 +122,11 @@ void GameWindow::startGame() {
     setEndButtonsVisible(false);
     playInstruction();
     startRound();
+}
+
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    choice().gameKind = proposedKind(rec.successes);
+    m_game.setKind(choice().gameKind);
 }
 
 void GameWindow::startRound() {
@@ -248,14 +248,9 @@ void GameWindow::endGame() {
     result.handoff = handOff(kind);
     result.sheet = [kind, score] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.kind = kind;
         d.score = score;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));

@@ -40,6 +40,8 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // A tracked pupil plays the game their successes reach.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void startRound();

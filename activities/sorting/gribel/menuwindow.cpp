@@ -3,8 +3,6 @@
 #include "game.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace gribel {
 
 namespace {
@@ -28,7 +26,6 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
         m_buttons[size_t(i)] = buttons[i];
     // The three shapes of the games beside their buttons, for the children who do not read yet.
     const int pictures[3][2] = {{11, 19}, {4, 6}, {1, 26}};
-    registerPictures();
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 2; ++k) {
             auto* p = new pim::PictureBox(client(), QStringLiteral("Image%1(%2)").arg(i + 1).arg(k));
@@ -57,10 +54,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
                                   QStringLiteral("Comment faire?"),
                                   QStringLiteral("GRIBEL pour Windows Version 2004 32bits")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 

@@ -5,7 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "handoff.h"
 #include "pictures/catalogue.h"
@@ -21,6 +21,7 @@
 using namespace gribel;
 using pim::test::ShownBox;
 
+using pim::test::findWindow;
 using pim::test::u;
 using pim::test::readBytes;
 namespace {
@@ -42,22 +43,14 @@ std::vector<double> gridScript(int model, int kind) {
     return v;
 }
 
-class GribelTest : public pim::test::PimTest {
+class GribelTest : public pim::test::ActivityTest {
 protected:
+    GribelTest()
+        : ActivityTest({QStringLiteral("gribel"), [] { return new gribel::MenuWindow; },
+                        [] { return new gribel::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("gribel"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new gribel::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new gribel::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(int kind) {
@@ -104,8 +97,6 @@ protected:
     static bool anyGameTimerActive(GameWindow* w) {
         return w->nextMoveTimer()->isActive() || w->correctionTimer()->isActive() || w->endOfRoundTimer()->isActive();
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -222,8 +213,8 @@ TEST(GribelRules, AGridHasEightDistinctModelsAndDistractorsElsewhere) {
 
 TEST(GribelRules, TheSheetLinesWithAndWithoutTracking) {
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(9, 30));
     d.kind = Colours;
     d.score = 1;
     const QString head = u("Léa").leftJustified(28, QLatin1Char(' ')) + u("05 03 2004");
@@ -232,8 +223,8 @@ TEST(GribelRules, TheSheetLinesWithAndWithoutTracking) {
                                QString(), QString(), u("Tu as réussi 1 fois sur 4."), u("----"), u("*"), u("----")};
     EXPECT_EQ(resultsSheet(d).lines(), plain);
 
-    d.passages = 7;
-    d.successes = 2;
+    d.pupil.passages = 7;
+    d.pupil.successes = 2;
     d.score = 0;
     QStringList tracked = plain;
     tracked.insert(9, u("Nombre de réussites à ce jeu: 2"));
