@@ -12,20 +12,13 @@ namespace nuancio {
 
 QString versionText() { return QStringLiteral("Version 2.0.1"); }
 
-pim::PresentationWindow* makePresentationWindow() {
+pim::PresentationWindow::Texts presentationTexts() {
     pim::PresentationWindow::Texts texts;
     texts.version = versionText();
     texts.author = {QStringLiteral("Windows")};
     texts.picture = QStringLiteral("nuancio:symbole:14");
-    auto* w = new pim::PresentationWindow(texts);
-    if (auto* author = w->findChild<QLabel*>(QStringLiteral("Auteur")))
-        pim::place(author, 0, 4800, 9000, 420);
-    auto* warning = new QLabel(QStringLiteral("Avertissement : Définition d'écran minimale 800 X 600"), w->client());
-    warning->setObjectName(QStringLiteral("Avertissement"));
-    pim::styleLabel(warning, Qt::white, QColor(255, 0, 0), QStringLiteral("DejaVu Sans"), 10, true);
-    warning->setAlignment(Qt::AlignCenter);
-    pim::place(warning, 1200, 5280, 6600, 420);
-    return w;
+    texts.warning = QStringLiteral("Avertissement : Définition d'écran minimale 800 X 600");
+    return texts;
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : pim::ShellWindow(parent) {

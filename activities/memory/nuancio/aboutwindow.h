@@ -23,8 +23,8 @@ private:
 
 QString versionText();   // "Version 2.0.1"
 
-// The presentation window of the program: title, picture, version, "Windows", and the warning on
-// the least screen definition in white on red.
-pim::PresentationWindow* makePresentationWindow();
+// The texts of the program's presentation window: its version, "Windows", its picture, and the warning
+// on the least screen definition (in white on red).
+pim::PresentationWindow::Texts presentationTexts();
 
 }  // namespace nuancio

@@ -196,10 +196,10 @@ pim::HandOff handOff(const Game& g) {
     return h;
 }
 
-pim::PrintDocument resultsSheet(const Game& g, const QString& firstName, const QDate& date) {
+pim::PrintDocument resultsSheet(const Game& g, const pim::SheetPupil& pupil) {
     pim::PrintDocument doc(programTitle());
     pim::ResultsSheet sheet(doc, {1, 20});
-    sheet.header(firstName, date);
+    sheet.header(pupil.name, pupil.when.isValid() ? pupil.when.date() : QDate::currentDate());
     sheet.blank();
     sheet.line(programTitle() + s(" : ") + gameTitle(g.kind()));
     sheet.blank();

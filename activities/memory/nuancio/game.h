@@ -18,7 +18,6 @@ constexpr int kColumns = 10;
 constexpr int kRows = 5;
 constexpr int kModelCells = 10;
 constexpr int kMaxErrors = 4;
-constexpr int kNameMax = 25;
 
 // A picture set of the symbols game.
 struct PictureSet {
@@ -109,7 +108,7 @@ private:
 pim::HandOff handOff(const Game& g);
 
 // The results sheet of a lost game.
-pim::PrintDocument resultsSheet(const Game& g, const QString& firstName, const QDate& date);
+pim::PrintDocument resultsSheet(const Game& g, const pim::SheetPupil& pupil);
 
 // The rules page.
 QStringList rulesHeadings();

@@ -13,12 +13,6 @@
 namespace nuancio {
 
 namespace {
-QFont makeFont(const QString& family, double points, bool bold) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 const QColor kButtonFace(212, 208, 200);
 const QColor kLightGreen = pim::bgr(0x0080FF80);
 const QColor kRight = pim::bgr(0x0000FF00);
@@ -63,7 +57,6 @@ void DessinCell::mousePressEvent(QMouseEvent* e) {
 // ---- The common layout ----
 
 GameWindow::GameWindow() {
-    registerPictures();
     setObjectName(QStringLiteral("GameWindow"));
     setWindowTitle(programTitle());
     resize(pim::px(12000), pim::px(9000));
@@ -113,12 +106,9 @@ GameWindow::GameWindow() {
         m_squares[size_t(i)] = sq;
     }
 
-    m_abandon = new QPushButton(QStringLiteral("Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFont(makeFont(QStringLiteral("DejaVu Sans"), 11, true));
-    m_abandon->setFocusPolicy(Qt::NoFocus);
-    pim::place(m_abandon, 9900, 1080, 1680, 540);
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    // Its caption a point smaller than the frame's, to sit whole in its button.
+    createAbandonButton(QRect(9900, 1080, 1680, 540), QStringLiteral("Abandonner"))
+        ->setFont(pim::boldFont(QStringLiteral("DejaVu Sans"), 11));
 }
 
 void GameWindow::setCellsEnabled(bool on) {
@@ -129,12 +119,12 @@ void GameWindow::setCellsEnabled(bool on) {
 void GameWindow::playInstruction() { pim::PlaySound(instructionSound(), false); }
 
 void GameWindow::startGame() {
-    pim::stopAllTimers(this);
+    stopGameTimers();
     setEndButtonsVisible(false);
     m_menuItem->setEnabled(false);
     resetCells();
-    m_abandon->show();
-    m_abandon->setEnabled(true);
+    abandonButton()->show();
+    abandonButton()->setEnabled(true);
     pim::Randomize();
     m_feedback->clear();
     showFace(false);
@@ -144,27 +134,12 @@ void GameWindow::startGame() {
     for (QLabel* sq : m_squares)
         pim::setBackground(sq, kButtonFace);
     setCellsEnabled(true);
-    if (!askName()) {
+    if (!askPupil()) {
         m_game.abandon();
         endGame();
         return;
     }
     playInstruction();
-}
-
-bool GameWindow::askName() {
-    pim::AppState& s = pim::app();
-    if (s.printerOption == 0) {
-        // No name asked: none is carried, so an earlier child's name never reaches this game's reward.
-        s.pupilName.clear();
-        return true;
-    }
-    QString name;
-    do {
-        name = pim::services().dialogs->input(QStringLiteral("Ecris ton prénom:"), QStringLiteral("Bonjour !"));
-    } while (name.size() > kNameMax);
-    s.pupilName = name;
-    return !name.isEmpty();
 }
 
 void GameWindow::cellClicked(int i) {
@@ -189,7 +164,7 @@ void GameWindow::cellClicked(int i) {
         endGame();
 }
 
-void GameWindow::abandon() {
+void GameWindow::abandonClicked() {
     if (!m_game.running())
         return;
     m_game.abandon();
@@ -197,11 +172,11 @@ void GameWindow::abandon() {
 }
 
 void GameWindow::endGame() {
-    pim::stopAllTimers(this);
+    stopGameTimers();
     setCellsEnabled(false);
     setEndButtonsVisible(true);
     m_menuItem->setEnabled(true);
-    m_abandon->hide();
+    abandonButton()->hide();
     if (m_game.abandoned())
         return;
 
@@ -215,8 +190,7 @@ void GameWindow::endGame() {
     } else {
         m_feedback->setText(QStringLiteral("Tu as perdu"));
         const Game g = m_game;
-        const QString name = pim::app().pupilName;
-        result.sheet = [g, name] { return resultsSheet(g, name, QDate::currentDate()); };
+        result.sheet = [g] { return resultsSheet(g, pim::SheetPupil::current()); };
     }
     finishGame(std::move(result));
 }
@@ -234,14 +208,14 @@ TextGameWindow::TextGameWindow() {
     QWidget* c = client();
     m_model = new QLabel(c);
     m_model->setObjectName(QStringLiteral("Modele"));
-    m_model->setFont(makeFont(QStringLiteral("Arial"), 36, true));
+    m_model->setFont(pim::boldFont(QStringLiteral("Arial"), 36));
     m_model->setAlignment(Qt::AlignCenter);
     m_model->setStyleSheet(QStringLiteral("QLabel { color: black; background: %1; border: 2px solid black; }")
                                .arg(kLightGreen.name()));
     pim::place(m_model, 330, 240, 1380, 1560);
     for (int i = 0; i < kCells; ++i) {
         auto* cell = new pim::ClickLabel(QString(), c, QStringLiteral("Case(%1)").arg(i));
-        cell->setFont(makeFont(QStringLiteral("Arial"), 36, true));
+        cell->setFont(pim::boldFont(QStringLiteral("Arial"), 36));
         cell->setAlignment(Qt::AlignCenter);
         cell->setCursor(Qt::ArrowCursor);
         pim::place(cell, cellLeft(i), cellTop(i), kCellWidth, kCellHeight);

@@ -49,15 +49,15 @@ public:
     // A click on cell i of the board.
     void cellClicked(int i);
     // "Abandonner".
-    void abandon();
-    // The ear: the instruction again, at every click.
+    void abandonClicked() override;
+    // The ear: the instruction again at once, at every click (the ear never rests); also the start of
+    // a game.
     void playInstruction();
 
     const Game& game() const { return m_game; }
     QLabel* feedback() const { return m_feedback; }
     pim::PictureBox* okPictureBox() const { return m_ok; }
     pim::PictureBox* foPictureBox() const { return m_fo; }
-    QPushButton* abandonButton() const { return m_abandon; }
     // The window's one-item menu bar "Menu": back to the menu, disabled while a game runs.
     QAction* menuItem() const { return m_menuItem; }
     QLabel* progressSquare(int i) const { return m_squares[size_t(i)]; }
@@ -78,14 +78,12 @@ protected:
     int m_kind = Digits;
 
 private:
-    bool askName();
     void endGame();
     void showFace(bool ok);
 
     QLabel* m_feedback = nullptr;
     pim::PictureBox* m_ok = nullptr;
     pim::PictureBox* m_fo = nullptr;
-    QPushButton* m_abandon = nullptr;
     QAction* m_menuItem = nullptr;
     std::array<QLabel*, kModelCells> m_squares{};
 };

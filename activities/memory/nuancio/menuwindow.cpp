@@ -15,17 +15,9 @@ pim::MenuBarOptions menuBarOptions() {
     o.trackingItems = false;
     return o;
 }
-
-QFont boldArial(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Menu"), pim::bgr(0x00C0FFC0));
     addHeading(QStringLiteral("Nuancio"), 3600, 480, 4800, 900, 24);
 
@@ -61,7 +53,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
         const int left = 900 + 3450 * s;
         auto* b = new QPushButton(sets[s], client());
         b->setObjectName(QStringLiteral("Commande2(%1)").arg(s));
-        b->setFont(boldArial(13));
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 13));
         pim::place(b, left, 6600, 3150, 840);
         connect(b, &QPushButton::clicked, this, [this, s] { chooseSet(s); });
         b->hide();

@@ -168,10 +168,6 @@ QString okPicture() { return QStringLiteral("nuancio:ok"); }
 QString foPicture() { return QStringLiteral("nuancio:fo"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pim::registerPicture(okPicture(), [](QPainter& p, const QRectF& r) { pim::drawFace(p, r, pim::FaceMood::Happy); });
     pim::registerPicture(foPicture(), [](QPainter& p, const QRectF& r) { pim::drawFace(p, r, pim::FaceMood::Waiting); });
     for (int n : {1, 14, 23, 121, 128, 143})

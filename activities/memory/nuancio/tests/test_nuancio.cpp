@@ -6,6 +6,7 @@
 #include "menuwindow.h"
 #include "symbols.h"
 
+#include "activitytest.h"
 #include "doubles.h"
 #include "handoff.h"
 #include "random.h"
@@ -16,6 +17,7 @@
 #include <set>
 
 using namespace nuancio;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -153,7 +155,10 @@ TEST(NuancioRules, TheResultsSheetOfALostGame) {
     for (int i = 0; i < 4; ++i)
         g.click(nextCell(g, false));
     ASSERT_TRUE(g.lost());
-    const QStringList lines = resultsSheet(g, u("Léo"), QDate(2004, 3, 5)).lines();
+    pim::SheetPupil leo;
+    leo.name = u("Léo");
+    leo.when = QDateTime(QDate(2004, 3, 5), QTime(15, 30));
+    const QStringList lines = resultsSheet(g, leo).lines();
     const QString rule(38, QLatin1Char('-'));
     QStringList expected = {QString(), u("Léo") + QString(25, QLatin1Char(' ')) + u("05 03 2004"), QString(),
                             u("Nuancio : Jeu des lettres"), QString(), u("Discrimination visuelle"),
@@ -171,7 +176,7 @@ TEST(NuancioRules, TheResultsSheetOfALostGame) {
         g.click(nextCell(g, true));
     for (int i = 0; i < 4; ++i)
         g.click(nextCell(g, false));
-    const QStringList symbols = resultsSheet(g, u("Léo"), QDate(2004, 3, 5)).lines();
+    const QStringList symbols = resultsSheet(g, leo).lines();
     EXPECT_FALSE(symbols.contains(u("Tu as fait trop d'erreurs !")));
     EXPECT_FALSE(symbols.contains(rule));
     EXPECT_TRUE(symbols.contains(u("Nuancio : Jeu des symboles")));
@@ -212,29 +217,21 @@ TEST(NuancioRules, EveryPictureSetIsPaintedAndDifferent) {
 
 namespace {
 
-class NuancioTest : public pim::test::PimTest {
+class NuancioTest : public pim::test::ActivityTest {
 protected:
+    NuancioTest()
+        : ActivityTest({QStringLiteral("nuancio"), [] { return new nuancio::MenuWindow; },
+                        [] { return nuancio::makeGameWindow(); }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("nuancio"));
+        ActivityTest::SetUp();
         choice() = Choice{};
         clearSymbolCache();
-        pim::app().makeMenuWindow = [] { return new nuancio::MenuWindow; };
-        pim::app().makeGameWindow = [] { return nuancio::makeGameWindow(); };
     }
     void TearDown() override {
         clearSymbolCache();
-        PimTest::TearDown();
-    }
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
+        ActivityTest::TearDown();
     }
     static bool visible(QWidget* w) { return w->isVisibleTo(w->window()); }
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
     static void clickCell(GameWindow* w, bool right) {
         const int i = nextCell(w->game(), right);
         ASSERT_GE(i, 0);
@@ -344,7 +341,8 @@ TEST_F(NuancioTest, ALostLettersGamePrintsTheSheetWithTheFirstName) {
     pim::app().printerOption = 6;
     choice().kind = Letters;
     choice().model = u("B");
-    dialogs.expectInput(QString(26, QLatin1Char('a')));   // too long: asked again
+    dialogs.expectInput(QString(26, QLatin1Char('a')));   // too long: asked again, saying why
+    dialogs.expectMessage();
     dialogs.expectInput(u("Léo"));
     pim::openGameWindow();
     auto* w = findWindow<TextGameWindow>();
@@ -435,7 +433,7 @@ TEST_F(NuancioTest, PictureFilesAreShownWhenTheyAreThere) {
 }
 
 TEST_F(NuancioTest, ThePresentationWarnsOfTheLeastScreenInWhiteOnRed) {
-    pim::PresentationWindow* w = makePresentationWindow();
+    auto* w = new pim::PresentationWindow(presentationTexts());
     auto* warning = w->findChild<QLabel*>(QStringLiteral("Avertissement"));
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->text(), u("Avertissement : Définition d'écran minimale 800 X 600"));
