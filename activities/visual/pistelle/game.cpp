@@ -190,13 +190,13 @@ bool Game::takeInstructionLock() {
     return true;
 }
 
-pim::PrintDocument Game::sheet(const QString& firstName, const QDate& date) const {
+pim::PrintDocument Game::sheet(const pim::SheetPupil& pupil) const {
     using pim::ResultsSheet;
     pim::PrintDocument doc(QStringLiteral("Pistelle"));
     ResultsSheet s(doc);
     doc.setFont(QString::fromLatin1(ResultsSheet::kFont), 12);
     const bool colours = kind() == GameKind::Colours;
-    s.line(firstName).line(ResultsSheet::dateText(date)).blank();
+    s.line(pupil.name).line(pupil.date()).blank();
     s.line(QStringLiteral("Mathématiques: ") + gameName(kind())).blank(2);
     s.line(QStringLiteral("Tu dois retrouver") +
            (colours ? QStringLiteral(" la couleur affichée.") : QStringLiteral(" le dessin affiché.")));

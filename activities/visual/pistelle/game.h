@@ -3,6 +3,7 @@
 // lines of the results sheet. No widgets here: the game window shows what this module decides.
 #pragma once
 
+#include "handoff.h"
 #include "platform/services.h"
 
 #include <QColor>
@@ -97,7 +98,7 @@ public:
     bool instructionLocked() const { return m_instructionLock; }
 
     // The results sheet.
-    pim::PrintDocument sheet(const QString& firstName, const QDate& date = QDate::currentDate()) const;
+    pim::PrintDocument sheet(const pim::SheetPupil& pupil) const;
 
 private:
     Settings m_settings;

@@ -204,7 +204,7 @@ void GameWindow::setSweaterColour(const QColor& c) {
 }
 
 void GameWindow::startGame() {
-    pim::stopAllTimers(this);
+    stopGameTimers();
     setEndButtonsVisible(false);
     m_game = Game(settings());
     m_game.newGame();
@@ -216,7 +216,8 @@ void GameWindow::startGame() {
     m_stopAction->setEnabled(true);
     m_bar->setEnabled(false);
     if (pim::app().printerOption == 6) {
-        // Asked until a name is typed: a cancelled box is an empty answer.
+        // Asked until a name is typed (a cancelled box is an empty answer): this game is never
+        // abandoned, so it keeps its own question rather than the frame's.
         QString name;
         do {
             name = pim::services().dialogs->input(QStringLiteral("Ecrire ton prénom"), QStringLiteral("Bonjour"))
@@ -293,13 +294,13 @@ void GameWindow::stopGame() {
 }
 
 void GameWindow::endGame() {
-    pim::stopAllTimers(this);
+    stopGameTimers();
     m_game.end();
     m_bar->setEnabled(false);
     // Once ended, the game cannot be stopped again (its sheet would be printed twice).
     m_stopAction->setEnabled(false);
     if (pim::app().printerOption == 6)
-        pim::PrintResultsSheet(m_game.sheet(pim::app().pupilName));
+        pim::PrintResultsSheet(m_game.sheet(pim::SheetPupil::current()));
     setFace(m_game.successes() == kTurns ? 1 : 0);
     setEndButtonsVisible(true);
 }

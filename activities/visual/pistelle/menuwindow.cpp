@@ -60,10 +60,7 @@ MenuWindow::~MenuWindow() {
 QPushButton* MenuWindow::makeButton(const QString& caption, const QString& name, int top) {
     auto* b = new QPushButton(caption, client());
     b->setObjectName(name);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(14);
-    f.setBold(true);
-    b->setFont(f);
+    b->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
     pim::place(b, 3600, top, 4800, 800);
     return b;
 }

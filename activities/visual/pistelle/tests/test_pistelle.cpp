@@ -1,5 +1,6 @@
 // Pistelle: the rules with a scripted random source, the game window driven by its keys and controls
 // with fired timers, the menu steps, the settings and the rules window.
+#include "activitytest.h"
 #include "doubles.h"
 #include "game.h"
 #include "gamewindow.h"
@@ -17,15 +18,17 @@ using pim::PictureBox;
 
 namespace {
 
-class PistelleTest : public pim::test::PimTest {
+class PistelleTest : public pim::test::ActivityTest {
 protected:
+    PistelleTest()
+        : ActivityTest({QStringLiteral("pistelle"), [] { return new pistelle::MenuWindow; },
+                        [] { return new pistelle::GameWindow; }, {}}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("pistelle"));
+        ActivityTest::SetUp();
         settings() = baseColours();
     }
     void TearDown() override {
-        PimTest::TearDown();
+        ActivityTest::TearDown();
         pim::setRandomSource(nullptr);
     }
 
