@@ -89,10 +89,6 @@ void paintRoof(QPainter& p, const QRectF& r) {
 }  // namespace
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pim::registerPicture(liftPicture(), paintLift);
     pim::registerPicture(characterPicture(), [](QPainter& p, const QRectF& r) { pim::drawEmoji(p, QStringLiteral("🧒"), r); });
     pim::registerPicture(rocketPicture(), paintRocket);
@@ -203,15 +199,13 @@ pim::HandOff handOff(int floors) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Grimpeau"));
     pim::ResultsSheet sheet(doc);
-    sheet.header(d.name, d.date.isValid() ? d.date : QDate::currentDate())
+    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
         .blank()
         .line(QStringLiteral("    Mathématiques: Jeu de Grimpeau"))
         .blank(2)
         .line(QStringLiteral("Tu dois piloter un ascenseur. "))
         .line(QStringLiteral("Tu joues jusqu'à ") + QString::number(validFloors(d.floors)));
-    if (d.passages && d.successesCount)
-        sheet.tracking(*d.passages, *d.successesCount);
-    sheet.blank().tableHeader({QStringLiteral("Etage"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")},
+    sheet.tracking(d.pupil).blank().tableHeader({QStringLiteral("Etage"), QStringLiteral("Réponse"), QStringLiteral("Evaluation")},
                               {QStringLiteral("demandé")});
     for (int t = 0; t < kTurns; ++t) {
         const TurnRecord& r = d.turns[size_t(t)];

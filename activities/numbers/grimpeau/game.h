@@ -134,12 +134,10 @@ private:
 pim::HandOff handOff(int floors);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     int floors = kMinFloors;
     std::array<TurnRecord, kTurnRecords> turns{};
-    int successes = 0;
-    std::optional<double> passages, successesCount;   // with tracking
+    int successes = 0;   // of this game
 };
 // The results sheet of a game played to its end and not won 8 out of 8.
 pim::PrintDocument resultsSheet(const SheetData& d);

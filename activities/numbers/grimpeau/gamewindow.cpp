@@ -3,8 +3,6 @@
 #include "ecran.h"
 #include "units.h"
 
-#include <QFont>
-
 namespace grimpeau {
 
 namespace {
@@ -19,24 +17,24 @@ constexpr int kFlightLeft = 150, kFlightFoot = 6250, kFlightPitch = 420, kRocket
 constexpr int kWaitFrameLeft = 750, kWaitFrameTop = 3900, kWaitSide = 550;
 
 int floorTop(int k) { return kGroundTop - kFloorHeight * k; }   // k = 1 .. 9; 0 is the ground level
-
-QFont boldArial(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Grimpeau Version 2004"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setClientBackground(QColor(0, 255, 255));
     resize(pim::px(9600), pim::px(7200));
-    QWidget* c = client();
+    buildHouse();
+    buildRockets();
+    buildKeypad();
+    buildAnswer();
+    buildButtons();
+    buildTimers();
+}
 
+void GameWindow::buildHouse() {
+    QWidget* c = client();
     // The ground the house stands on.
     auto* ground = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Sol"));
     ground->setFill(QColor(60, 160, 60));
@@ -89,7 +87,10 @@ GameWindow::GameWindow() {
         p->hide();
         m_characters[size_t(k - 1)] = p;
     }
+}
 
+void GameWindow::buildRockets() {
+    QWidget* c = client();
     // The rockets: eight waiting in their blue frame, the flight path up the left edge.
     auto* rocketFrame = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("CadreFusees"));
     rocketFrame->setFill(QColor(200, 225, 255));
@@ -110,7 +111,10 @@ GameWindow::GameWindow() {
         p->hide();
         m_flying[size_t(i)] = p;
     }
+}
 
+void GameWindow::buildKeypad() {
+    QWidget* c = client();
     // The keypad: 1 to 3 on the top row, 7 to 9 on the bottom row.
     auto* pad = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Clavier"));
     pad->setFill(QColor(255, 0, 255));
@@ -119,7 +123,7 @@ GameWindow::GameWindow() {
     for (int i = 0; i < kMaxFloors; ++i) {
         auto* b = new QPushButton(QString::number(i + 1), c);
         b->setObjectName(QStringLiteral("bouton(%1)").arg(i));
-        b->setFont(boldArial(24));
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 24));
         b->setFocusPolicy(Qt::NoFocus);
         pim::place(b, kKeypadLeft + kKeyMargin + (i % 3) * kKeyPitch, kKeypadTop + kKeyMargin + (i / 3) * kKeyPitch,
                    kKeySide, kKeySide);
@@ -127,7 +131,10 @@ GameWindow::GameWindow() {
         connect(b, &QPushButton::clicked, this, [this, i] { keypadClicked(i); });
         m_keypad[size_t(i)] = b;
     }
+}
 
+void GameWindow::buildAnswer() {
+    QWidget* c = client();
     // The answer in its green frame, and the right floor in red beside it after a mistake.
     auto* answerFrame = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("CadreReponse"));
     answerFrame->setFill(QColor(0, 160, 0));
@@ -145,7 +152,10 @@ GameWindow::GameWindow() {
     m_correction->setAlignment(Qt::AlignCenter);
     pim::place(m_correction, 8250, 3890, 1050, 820);
     m_correction->hide();
+}
 
+void GameWindow::buildButtons() {
+    QWidget* c = client();
     // The go-up button: an up triangle.
     m_goUp = new QPushButton(QStringLiteral("▲"), c);
     m_goUp->setObjectName(QStringLiteral("monter"));
@@ -171,12 +181,7 @@ GameWindow::GameWindow() {
     pim::place(m_greeting, 6750, 750, 2550, 360);
     m_greeting->hide();
 
-    m_abandon = new QPushButton(QStringLiteral("&Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFont(boldArial(10));
-    pim::place(m_abandon, 7800, 150, 1500, 450);
-    m_abandon->hide();
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
+    createAbandonButton(QRect(7800, 150, 1500, 450))->setFont(pim::boldFont(QStringLiteral("Arial"), 10));
 
     createEndButtons(QRect(300, 150, 1800, 450), QRect(7800, 6300, 1500, 450));
     if (auto* yellow = findChild<pim::ShapeWidget*>(QStringLiteral("Shape1")))
@@ -188,7 +193,9 @@ GameWindow::GameWindow() {
     pim::place(m_play, 300, 150, 60, 60);
     m_play->hide();
     connect(m_play, &QPushButton::clicked, this, &GameWindow::startTurn);
+}
 
+void GameWindow::buildTimers() {
     m_pause = new pim::WindowTimer(this, kRightPauseMs, QStringLiteral("Minuterie1"));
     m_pause->onTick([this] { pauseTick(); });
     m_climb = new pim::WindowTimer(this, kFirstClimbMs, QStringLiteral("Minuterie2"));
@@ -227,9 +234,9 @@ void GameWindow::startGame() {
     m_goUp->hide();
     for (pim::PictureBox* r : m_waiting)
         r->show();
-    m_abandon->hide();
+    abandonButton()->hide();
     setEndButtonsVisible(false);
-    if (!pim::askFirstName()) {
+    if (!askPupil()) {
         abandon();
         return;
     }
@@ -237,14 +244,14 @@ void GameWindow::startGame() {
         m_greeting->setText(QStringLiteral("Bonjour ") + pim::app().pupilName);
         m_greeting->show();
     }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        choice().floors = proposedFloors(rec->level, rec->score);
-        m_game.setFloors(choice().floors);
-    }
     playInstruction();
     m_play->click();
 }
 
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    choice().floors = proposedFloors(rec.level, rec.score);
+    m_game.setFloors(choice().floors);
+}
 
 void GameWindow::startTurn() {
     if (m_over)
@@ -255,7 +262,7 @@ void GameWindow::startTurn() {
     if (m_game.turn() == 1) {
         m_play->hide();
         setEndButtonsVisible(false);
-        m_abandon->show();
+        abandonButton()->show();
     }
     const int n = m_game.floors();
     for (int k = 1; k <= kMaxFloors; ++k) {
@@ -362,7 +369,7 @@ void GameWindow::endGame() {
     m_answer->setText(QStringLiteral("Fin"));
     setKeypad(false, false);
     m_goUp->setEnabled(false);
-    m_abandon->hide();
+    abandonButton()->hide();
     setEndButtonsVisible(true);
     if (m_game.abandoned())
         return;
@@ -377,15 +384,10 @@ void GameWindow::endGame() {
     result.handoff = handOff(floors);
     result.sheet = [floors, successes, turns] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.floors = floors;
         d.turns = turns;
         d.successes = successes;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successesCount = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));

@@ -30,6 +30,7 @@ public:
     void goUp();
     // "&Abandonner".
     void abandon();
+    void abandonClicked() override { abandon(); }
 
     const Game& game() const { return m_game; }
     pim::ShapeWidget* floorRect(int i) const { return m_floors[size_t(i)]; }
@@ -40,7 +41,6 @@ public:
     QLabel* correction() const { return m_correction; }
     QLabel* greeting() const { return m_greeting; }
     QPushButton* goUpButton() const { return m_goUp; }
-    QPushButton* abandonButton() const { return m_abandon; }
     QPushButton* playButton() const { return m_play; }
     // fusee(0) to fusee(7) wait, fusee(10) to fusee(23) fly; other indices give null.
     pim::PictureBox* rocket(int i) const;
@@ -50,7 +50,18 @@ public:
     pim::WindowTimer* climbTimer() const { return m_climb; }     // Minuterie2
     pim::WindowTimer* flightTimer() const { return m_flight; }   // Minuterie3
 
+protected:
+    // A tracked pupil plays with the floors their last level and score lead to.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
+
 private:
+    // The parts of the window, in the order they lie one over the other.
+    void buildHouse();
+    void buildRockets();
+    void buildKeypad();
+    void buildAnswer();
+    void buildButtons();   // go up, the ear, the greeting, abandon, the end buttons, "&Jouer"
+    void buildTimers();
     void climbTick();
     void pauseTick();
     void flightTick();
@@ -72,7 +83,6 @@ private:
     QLabel* m_correction = nullptr;
     QLabel* m_greeting = nullptr;
     QPushButton* m_goUp = nullptr;
-    QPushButton* m_abandon = nullptr;
     QPushButton* m_play = nullptr;
     pim::WindowTimer* m_pause = nullptr;
     pim::WindowTimer* m_climb = nullptr;

@@ -13,7 +13,6 @@ constexpr int kButtonSide = 1050, kButtonPitch = 1350, kButtonMargin = 225;
 }  // namespace
 
 MenuWindow::MenuWindow() {
-    registerPictures();
     setMenuLook(QStringLiteral("Grimpeau Version 4.0 32bits"));
     resize(pim::px(9600), pim::px(7200));
     addHeading(QStringLiteral("Choisir le nombre d'étages:"), 300, 450, 9000, 900, 24);
@@ -117,10 +116,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     const QStringList headings = {QStringLiteral("Grimpeau"), QStringLiteral("Objectifs:"),
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
                                   QStringLiteral("Comment faire?"), QStringLiteral("GRIMPEAU Version 4.0 32bits")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 

@@ -4,7 +4,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "handoff.h"
 #include "pictures/catalogue.h"
@@ -22,6 +22,7 @@
 using namespace grimpeau;
 using pim::test::ShownBox;
 using pim::test::readBytes;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -46,22 +47,14 @@ Game::Climb playRulesTurn(Game& g, int answer) {
     return c;
 }
 
-class GrimpeauTest : public pim::test::PimTest {
+class GrimpeauTest : public pim::test::ActivityTest {
 protected:
+    GrimpeauTest()
+        : ActivityTest({QStringLiteral("grimpeau"), [] { return new grimpeau::MenuWindow; },
+                        [] { return new grimpeau::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("grimpeau"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new grimpeau::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new grimpeau::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(int floors) {
@@ -97,8 +90,6 @@ protected:
     static bool anyGameTimerActive(GameWindow* w) {
         return w->pauseTimer()->isActive() || w->climbTimer()->isActive() || w->flightTimer()->isActive();
     }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -246,8 +237,8 @@ TEST(GrimpeauRules, EightTurnsMakeAGameAndANewGameStartsAfresh) {
 
 TEST(GrimpeauRules, TheSheetAndTheHandOffLines) {
     SheetData d;
-    d.name = u("Léa");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(15, 10));
     d.floors = 5;
     d.successes = 7;
     for (int t = 0; t < kTurns; ++t)
@@ -273,8 +264,8 @@ TEST(GrimpeauRules, TheSheetAndTheHandOffLines) {
         EXPECT_EQ(item.pointSize, 12);
     }
 
-    d.passages = 4;
-    d.successesCount = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     QStringList tracked = expected;
     tracked.insert(8, u("Nombre de réussites à ce jeu: 1"));
     tracked.insert(8, u("Nombre de passages à ce jeu : 4"));
@@ -328,6 +319,9 @@ TEST_F(GrimpeauTest, TheWindowShowsTheHouseOfNFloorsAndTurnOneAsksTheTopFloor) {
     EXPECT_FALSE(w->correction()->isVisible());
     EXPECT_FALSE(w->greeting()->isVisible());
     EXPECT_TRUE(w->abandonButton()->isVisible());
+    EXPECT_EQ(w->abandonButton()->text(), u("&Abandonner"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("Arial"));
+    EXPECT_TRUE(w->abandonButton()->font().bold());
     EXPECT_FALSE(w->playButton()->isVisible());
     EXPECT_FALSE(w->rejouerButton()->isVisible());
     EXPECT_FALSE(w->menuButton()->isVisible());
