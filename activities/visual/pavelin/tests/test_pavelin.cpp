@@ -466,15 +466,16 @@ TEST_F(PavelinTest, TheRulesShowTheirHeadingsAndPrintUnderABannerWithinThePage) 
     auto* rules = findWindow<pim::RulesWindow>();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->windowTitle(), u("Pavelin"));
-    const QList<pim::TextLine> shown = rules->page()->lines();
-    ASSERT_EQ(shown.size(), rulesLines().size());
-    for (const pim::TextLine& l : shown) {
-        const bool heading = l.text == u("PAVELIN") || l.text == u("OBJECTIFS:") ||
-                             l.text == u("QUE DEVEZ-VOUS FAIRE?") || l.text == u("COMMENT FAIRE?");
-        EXPECT_EQ(l.bold, heading) << l.text.toStdString();
-        EXPECT_EQ(l.color, heading ? QColor(0, 0, 160) : QColor(Qt::black)) << l.text.toStdString();
-        EXPECT_EQ(l.points, heading ? 12.0 : 10.0) << l.text.toStdString();
+    // The four headings, in their order, blue and larger; every other line plain black.
+    QStringList headings;
+    for (const pim::TextLine& l : rules->page()->lines()) {
+        if (l.bold)
+            headings << l.text;
+        EXPECT_EQ(l.color, l.bold ? QColor(0, 0, 160) : QColor(Qt::black)) << l.text.toStdString();
+        EXPECT_EQ(l.points, l.bold ? 12.0 : 10.0) << l.text.toStdString();
     }
+    EXPECT_EQ(headings, (QStringList{u("PAVELIN"), u("OBJECTIFS:"), u("QUE DEVEZ-VOUS FAIRE?"), u("COMMENT FAIRE?")}));
+    EXPECT_EQ(rules->page()->texts(), rulesLines());
 
     rules->action(QStringLiteral("Imprimer"))->trigger();
     ASSERT_EQ(printer.documents().size(), 1u);
