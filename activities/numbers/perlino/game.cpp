@@ -70,10 +70,6 @@ QString squarePicture() { return QStringLiteral("perlino:case"); }
 QString mousePicture() { return QStringLiteral("perlino:souris"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     pim::registerDicePictures();
     // The square's colour is its box's ground: an empty square draws nothing over it.
     pim::registerPicture(squarePicture(), [](QPainter&, const QRectF&) {});
@@ -227,7 +223,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     const Settings v = validSettings(d.settings);
     pim::PrintDocument doc(QStringLiteral("Perlino"));
     pim::ResultsSheet sheet(doc);
-    sheet.header(d.name, d.date).blank().line(QStringLiteral("Mathématiques: Perlino ")).blank(2);
+    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate()).blank().line(QStringLiteral("Mathématiques: Perlino ")).blank(2);
     if (v.dice == 2)
         sheet.line(QStringLiteral("   ") + upTo() + QLatin1Char(' ') + QString::number(largestTotal(v)));
     else
@@ -235,9 +231,8 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     sheet.line(QStringLiteral("Tu dois faire avancer la souris en respectant les quantités données par le dé."))
         .line(QStringLiteral("Le dé affiche des ") + presentationText(v))
         .line(QStringLiteral("   Tu as droit à") + errorsText(v.allowedErrors));
-    if (d.passages && d.successes)
-        sheet.tracking(*d.passages, *d.successes);
-    sheet.blank(3)
+    sheet.tracking(d.pupil)
+        .blank(3)
         .line(QStringLiteral("tu as fait %1 %2").arg(d.errors).arg(d.errors < 2 ? QStringLiteral("erreur.")
                                                                                   : QStringLiteral("erreurs.")))
         .blank()

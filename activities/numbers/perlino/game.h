@@ -22,7 +22,6 @@ inline constexpr int kBlinkMs = 250;
 inline constexpr int kRedrawMs = 1000;
 inline constexpr int kWrongBeeps = 4;
 inline constexpr int kMaxLevel = 22;
-inline constexpr int kMaxNameLength = 25;
 inline constexpr int kWonScore = 8;
 
 // The settings of the program: chosen in the options and menu windows, or derived from a pupil's level.
@@ -133,11 +132,9 @@ QString errorsText(int allowedErrors);          // " 0 erreur.", " 5 erreurs.", 
 pim::HandOff handOff(const Settings& s);
 
 struct SheetData {
-    QString name;
-    QDate date;
+    pim::SheetPupil pupil;
     Settings settings;
     int errors = 0;
-    std::optional<double> passages, successes;   // with tracking
 };
 // The results sheet of a lost game.
 pim::PrintDocument resultsSheet(const SheetData& d);

@@ -35,7 +35,6 @@ QLabel* trackLabel(const QString& text, const QString& name, QWidget* parent) {
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Mathématiques : Perlino "));
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
@@ -126,15 +125,11 @@ void GameWindow::startGame() {
     setWindowTitle(QStringLiteral("Mathématiques : Perlino "));
     m_level = 0;
 
-    if (!askName()) {
+    if (!askPupil()) {
         m_game.start(settings());
         m_game.abandon();
         endGame();
         return;
-    }
-    if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-        m_level = proposedLevel(*rec);
-        settings() = settingsForLevel(m_level, settings());
     }
     if (!pim::app().pupilName.isEmpty())
         setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
@@ -150,10 +145,9 @@ void GameWindow::startGame() {
     startTurn();
 }
 
-bool GameWindow::askName() {
-    pim::FirstNameQuestion q;
-    q.maxLength = kMaxNameLength;
-    return pim::askFirstName(q);
+void GameWindow::applyLevelProposal(const pim::EvalRecord& rec) {
+    m_level = proposedLevel(rec);
+    settings() = settingsForLevel(m_level, settings());
 }
 
 void GameWindow::startTurn() {
@@ -289,14 +283,9 @@ void GameWindow::endGame() {
     result.handoff = handOff(played);
     result.sheet = [played, errors] {
         SheetData d;
-        d.name = pim::app().pupilName;
-        d.date = QDate::currentDate();
+        d.pupil = pim::SheetPupil::current();
         d.settings = played;
         d.errors = errors;
-        if (const pim::EvalRecord* rec = pim::trackedRecord()) {
-            d.passages = rec->passages;
-            d.successes = rec->successes;
-        }
         return resultsSheet(d);
     };
     finishGame(std::move(result));

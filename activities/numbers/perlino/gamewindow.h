@@ -39,6 +39,8 @@ public:
 
 protected:
     pim::EvalDialogTexts evalDialogTexts() const override;
+    // A tracked pupil plays the settings of the level their record leads to.
+    void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:
     void startTurn();
@@ -51,7 +53,6 @@ private:
     void setDisplayColour(const QColor& c);
     void clearDisplay();
     void showRoll();
-    bool askName();
 
     Game m_game;
     int m_level = 0;        // the tracked pupil's level L, 0 without tracking

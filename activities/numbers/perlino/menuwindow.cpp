@@ -19,7 +19,6 @@ pim::MenuBarOptions menuBarOptions() {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Perlino"), pim::bgr(0x0080FF80));
     addHeading(QStringLiteral("Choisir le nombre d'erreurs autorisées"), 1800, 960, 8400, 900, 18);
     const auto buttons = addChoiceColumn(allowedErrorsCaptions(), QStringLiteral("Commande1"), 4800, 2400, 2400, 840,
@@ -66,13 +65,14 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
     c.caption = QStringLiteral("Aide ");
     c.background = Qt::white;
     const QStringList texts = mode == pim::RulesMode::Rules ? rulesLines() : aboutLines();
-    const QStringList headings = {QStringLiteral("PERLINO"), QStringLiteral("Compétences visées :"),
-                                  QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
-                                  QStringLiteral("Comment faire?")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t) || t.startsWith(QStringLiteral("PERLINO "));
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    QStringList headings = {QStringLiteral("PERLINO"), QStringLiteral("Compétences visées :"),
+                            QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
+                            QStringLiteral("Comment faire?")};
+    // The title of the about text, with its version, is a heading too.
+    for (const QString& t : texts)
+        if (t.startsWith(QStringLiteral("PERLINO ")))
+            headings << t;
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 

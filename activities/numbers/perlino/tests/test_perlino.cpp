@@ -6,7 +6,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "evaluation_files.h"
 #include "pictures/catalogue.h"
 #include "pictures/dice.h"
@@ -20,6 +20,7 @@
 #include <set>
 
 using namespace perlino;
+using pim::test::findWindow;
 using pim::test::u;
 using pim::test::ShownBox;
 
@@ -43,23 +44,14 @@ Settings twoDice(bool dots = false, int errors = 10) {
     return s;
 }
 
-class PerlinoTest : public pim::test::PimTest {
+class PerlinoTest : public pim::test::ActivityTest {
 protected:
+    PerlinoTest()
+        : ActivityTest({QStringLiteral("perlino"), [] { return new perlino::MenuWindow; },
+                        [] { return new perlino::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("perlino"));
-        registerPictures();
+        ActivityTest::SetUp();
         settings() = Settings{};
-        pim::app().makeMenuWindow = [] { return new perlino::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new perlino::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     // The menu window, then its button of errors allowed (0: "20" … 3: "Aucune").
@@ -276,12 +268,12 @@ TEST(PerlinoRules, TheHandOffAndTheSheetOfALostGame) {
     }
 
     SheetData d;
-    d.name = u("Zoé");
-    d.date = QDate(2004, 3, 5);
+    d.pupil.name = u("Zoé");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(13, 45));
     d.settings = twoDice(false, 5);
     d.errors = 5;
-    d.passages = 4;
-    d.successes = 1;
+    d.pupil.passages = 4;
+    d.pupil.successes = 1;
     const QStringList lines = resultsSheet(d).lines();
     const QStringList expected = {
         QString(),
@@ -311,8 +303,8 @@ TEST(PerlinoRules, TheHandOffAndTheSheetOfALostGame) {
 
     // One die, one error, no tracking.
     SheetData one;
-    one.name = u("Léo");
-    one.date = QDate(2004, 3, 5);
+    one.pupil.name = u("Léo");
+    one.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(13, 45));
     one.settings = oneDie(3, true, 0);
     one.errors = 1;
     const QStringList l1 = resultsSheet(one).lines();
@@ -739,6 +731,21 @@ TEST_F(PerlinoTest, TheHelpWindowsSayWhatTheGameIs) {
     EXPECT_TRUE(texts.contains(u("Compétences visées :")));
     EXPECT_TRUE(texts.contains(u("Déplacer le bonhomme jusqu'à l'arrivée en respectant les quantités données par le(s) dé(s)")));
     EXPECT_TRUE(texts.contains(u("Elaborer le résultat de calculs sans recourir aux techniques opératoires")));
+    rules->unload();
+    QApplication::processEvents();
+    // The about text's title, with its version, is a heading: blue, bold, 12 points.
+    menu->action(u("APropos"))->trigger();
+    rules = findWindow<pim::RulesWindow>();
+    ASSERT_NE(rules, nullptr);
+    const QList<pim::TextLine> about = rules->page()->lines();
+    ASSERT_FALSE(about.isEmpty());
+    for (const pim::TextLine& l : about) {
+        const bool title = l.text == u("PERLINO pour Windows ") + versionText();
+        EXPECT_EQ(l.color, title ? QColor(0, 0, 160) : QColor(Qt::black)) << l.text.toStdString();
+        EXPECT_EQ(l.bold, title) << l.text.toStdString();
+        EXPECT_EQ(l.points, title ? 12.0 : 10.0) << l.text.toStdString();
+    }
+    EXPECT_TRUE(rules->page()->texts().contains(u("PERLINO pour Windows ") + versionText()));
     rules->unload();
     menu->action(u("Suivi"))->trigger();
     auto* info = findWindow<pim::TrackingInfoWindow>();
