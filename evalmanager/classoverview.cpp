@@ -14,6 +14,10 @@
 namespace suivelo {
 
 namespace {
+const QString kUnreadable = QStringLiteral("fichier illisible");
+}  // namespace
+
+namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -160,6 +164,64 @@ std::vector<const pim::JournalEntry*> ClassOverview::historyOf(const QString& pu
     return out;
 }
 
+pim::PrintDocument overviewDocument(const ClassOverview& o, const QDateTime& when) {
+    pim::PrintDocument doc(u("Suivi de la classe — %1").arg(o.baseName));
+    doc.setLandscape(true);
+    doc.setFont(QStringLiteral("DejaVu Sans Mono"), 11, true);
+    doc.line(u("Suivi de la classe « %1 »").arg(o.baseName));
+    doc.setFont(QStringLiteral("DejaVu Sans Mono"), 8);
+    doc.line(QDir::toNativeSeparators(o.folder));
+    doc.line(u("Imprimé le %1").arg(frenchDateTime(when)));
+    doc.line();
+    // A fixed-pitch table: the names, then one cell of kCell characters a program.
+    constexpr int kName = 18, kCell = 6;
+    const int cols = int(o.columns.size());
+    const auto cellColumn = [&](int c) { return kName + 1 + c * kCell; };
+    QList<pim::PrintSegment> head{{1, u("Élève")}};
+    for (int c = 0; c < cols; ++c)
+        head.push_back({cellColumn(c), o.columns[size_t(c)].title.left(kCell - 1)});
+    head.push_back({cellColumn(cols), u("Loin")});
+    doc.segments(head);
+    doc.line(QString(cellColumn(cols) + 4, QLatin1Char('-')));
+    for (int p = 0; p < o.pupils.size(); ++p) {
+        QList<pim::PrintSegment> row{{1, o.pupils[p].left(kName - 1)}};
+        for (int c = 0; c < cols; ++c) {
+            const OverviewColumn& column = o.columns[size_t(c)];
+            pim::PrintSegment s{cellColumn(c), QString()};
+            if (!column.error.isEmpty()) {
+                s.text = QStringLiteral("?");
+                s.background = QColor(200, 200, 200);
+            } else if (const auto& rec = o.cell(p, c)) {
+                const bool behind = o.farBehind(p, c);
+                s.text = pim::formatNumber(rec->level) + (behind ? QStringLiteral("!") : QString());
+                s.background = levelColor(rec->level, levelRange(column.programIndex));
+                if (behind)
+                    s.color = QColor(150, 0, 0);
+            }
+            row.push_back(s);
+        }
+        const int n = o.farBehindCount(p);
+        row.push_back({cellColumn(cols), n ? QString::number(n) : QString()});
+        doc.segments(row);
+    }
+    doc.line(QString(cellColumn(cols) + 4, QLatin1Char('-')));
+    doc.line();
+    doc.segments({{1, u("Couleurs :")},
+                  {12, u("premier niveau"), {}, levelColor(0, {0, 1})},
+                  {28, u("milieu"), {}, levelColor(0.5, {0, 1})},
+                  {38, u("dernier niveau"), {}, levelColor(1, {0, 1})},
+                  {56, u("case vide : pas encore joué")}});
+    doc.line(u("« ! » en rouge : loin derrière la classe dans ce programme ; « Loin » : le nombre de ces programmes."));
+    for (const OverviewColumn& column : o.columns)
+        if (!column.error.isEmpty())
+            doc.line(u("« ? » : %1 : fichier illisible (%2)").arg(column.title, column.error));
+    QStringList titles;
+    for (const OverviewColumn& column : o.columns)
+        titles << column.title;
+    doc.line(u("Programmes : ") + titles.join(QStringLiteral(", ")));
+    return doc;
+}
+
 QByteArray overviewCsv(const ClassOverview& o) {
     QStringList lines;
     QStringList head{u("Élève")};
@@ -169,7 +231,9 @@ QByteArray overviewCsv(const ClassOverview& o) {
     for (int p = 0; p < o.pupils.size(); ++p) {
         QStringList row{csvText(o.pupils[p])};
         for (int c = 0; c < int(o.columns.size()); ++c)
-            row << (o.cell(p, c) ? csvNumber(o.cell(p, c)->level) : QString());
+            row << (!o.columns[size_t(c)].error.isEmpty() ? kUnreadable
+                    : o.cell(p, c)                          ? csvNumber(o.cell(p, c)->level)
+                                                            : QString());
         lines << row.join(QLatin1Char(';'));
     }
     return csvBytes(lines);
@@ -259,6 +323,16 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
     const int c = col - 1;
     const auto& cell = m_o->cell(p, c);
     const OverviewColumn& column = m_o->columns[size_t(c)];
+    if (!column.error.isEmpty()) {
+        // An unreadable file: every cell of its column says so, never "not yet played".
+        switch (role) {
+        case Qt::DisplayRole: return QStringLiteral("?");
+        case Qt::BackgroundRole: return QColor(200, 200, 200);
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        case Qt::ToolTipRole: return u("%1 : fichier illisible\n%2").arg(column.title, column.error);
+        default: return {};
+        }
+    }
     const bool behind = m_o->farBehind(p, c);
     switch (role) {
     case Qt::DisplayRole:
@@ -281,8 +355,6 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ToolTipRole: {
-        if (!column.error.isEmpty())
-            return u("%1 : fichier illisible\n%2").arg(column.title, column.error);
         if (!cell)
             return u("%1 — %2 : pas encore joué").arg(m_o->pupils[p], column.title);
         const auto r = levelRange(column.programIndex);

@@ -5,6 +5,7 @@
 
 #include "evaluation_files.h"
 #include "journal.h"
+#include "platform/services.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -59,6 +60,10 @@ ClassOverview loadClassOverview(const QString& folder, const QString& baseName);
 // True when a pupil has not been played at all: a record whose passages are 0 and whose values were
 // never set is shown empty.
 bool neverPlayed(const pim::EvalRecord& r);
+
+// The grid printed as a text table on a landscape page: the class, the date, a cell a program coloured
+// by level ("!" far behind, "?" an unreadable file), and the legend of the colours.
+pim::PrintDocument overviewDocument(const ClassOverview& o, const QDateTime& when);
 
 // The grid as CSV for a French spreadsheet: UTF-8 with its byte-order mark, semicolons, CR LF, decimal
 // commas; a cell never played is empty.

@@ -11,18 +11,22 @@ class QWidget;
 
 namespace suivelo {
 
-// What one chart shows: the level after each game, won or lost, over time.
+// What one chart shows: the level after each game, won or lost, one step a game in the order they
+// were played (several games of one morning stand side by side), the date under the first of each day.
 struct HistoryChartData {
     struct Game {
-        qint64 msecs = 0;     // the game's time, milliseconds since the epoch
         double level = 0;     // the level after the game
         bool won = false;
+    };
+    struct Day {
+        int step = 0;         // the index of the day's first game
+        QString label;        // "05/03"
     };
     QString title;
     QString objectName;
     std::vector<Game> games;  // in time order, at least one
+    std::vector<Day> days;    // in order, one per day with games
     double levelMin = 0, levelMax = 0;
-    qint64 firstMsecs = 0, lastMsecs = 0;   // the time axis, margins included
 };
 
 // The chart as a widget, from the module; a plain note when the module cannot be loaded (the page

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,64 +54,6 @@ bool OverviewSortModel::lessThan(const QModelIndex& left, const QModelIndex& rig
     if (l.typeId() == QMetaType::QString)
         return QString::localeAwareCompare(l.toString(), r.toString()) < 0;
     return l.toDouble() < r.toDouble();
-}
-
-QImage gridImage(const ClassOverview& o) {
-    const int nameW = 190, cellW = 54, headH = 150, rowH = 30, titleH = 44;
-    const int cols = int(o.columns.size());
-    const int w = nameW + cellW * cols + 2;
-    const int h = titleH + headH + rowH * int(o.pupils.size()) + 2;
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setPixelSize(22);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, w, titleH), Qt::AlignLeft | Qt::AlignVCenter, kTitle + u(" — ") + classCaption(o));
-    f.setPixelSize(14);
-    f.setBold(false);
-    p.setFont(f);
-    for (int c = 0; c < cols; ++c) {
-        p.save();
-        p.translate(nameW + c * cellW + cellW / 2 + 6, titleH + headH - 6);
-        p.rotate(-90);
-        p.drawText(QRect(0, -cellW / 2, headH - 8, cellW - 8), Qt::AlignLeft | Qt::AlignVCenter,
-                   o.columns[size_t(c)].title);
-        p.restore();
-    }
-    p.setPen(QColor(160, 160, 160));
-    for (int r = 0; r < o.pupils.size(); ++r) {
-        const int y = titleH + headH + r * rowH;
-        p.setPen(Qt::black);
-        p.drawText(QRect(6, y, nameW - 8, rowH), Qt::AlignLeft | Qt::AlignVCenter, o.pupils[r]);
-        for (int c = 0; c < cols; ++c) {
-            const QRect cell(nameW + c * cellW, y, cellW, rowH);
-            const auto& rec = o.cell(r, c);
-            if (rec)
-                p.fillRect(cell, levelColor(rec->level, levelRange(o.columns[size_t(c)].programIndex)));
-            p.setPen(QColor(170, 170, 170));
-            p.drawRect(cell);
-            if (rec) {
-                const bool behind = o.farBehind(r, c);
-                QFont cf = f;
-                cf.setBold(behind);
-                p.setFont(cf);
-                p.setPen(behind ? QColor(150, 0, 0) : Qt::black);
-                p.drawText(cell, Qt::AlignCenter, pim::formatNumber(rec->level));
-                if (behind) {
-                    p.setPen(QPen(QColor(200, 0, 0), 2));
-                    p.drawRect(cell.adjusted(2, 2, -2, -2));
-                }
-                p.setFont(f);
-            }
-        }
-        p.setPen(QColor(170, 170, 170));
-        p.drawLine(0, y + rowH, nameW, y + rowH);
-    }
-    return img;
 }
 
 bool saveCsv(const QByteArray& bytes, const QString& title, const QString& suggestedName, const QString& folder) {
@@ -166,6 +109,7 @@ ClassOverviewWindow::ClassOverviewWindow(ClassOverview overview, QWidget* parent
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     m_grid->horizontalHeader()->setFixedHeight(54);
     layout->addWidget(m_grid, 1);
+    freezeNames();
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const int row = m_sorted->mapToSource(index).row();
         if (row >= 0)
@@ -199,6 +143,56 @@ ClassOverviewWindow::ClassOverviewWindow(ClassOverview overview, QWidget* parent
     resize(std::clamp(width, 640, 1000), 560);
 }
 
+void ClassOverviewWindow::freezeNames() {
+    // A second view over the same model shows the names column alone, on top of the grid's first
+    // column: the names stay in view while the grid scrolls across its programs.
+    m_names = new QTableView(m_grid);
+    m_names->setObjectName(QStringLiteral("tblEleves"));
+    m_names->setModel(m_sorted);
+    m_names->setSelectionModel(m_grid->selectionModel());
+    m_names->setFocusPolicy(Qt::NoFocus);
+    m_names->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_names->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_names->verticalHeader()->hide();
+    m_names->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_names->horizontalHeader()->setDefaultAlignment(m_grid->horizontalHeader()->defaultAlignment());
+    m_names->horizontalHeader()->setFixedHeight(m_grid->horizontalHeader()->height());
+    m_names->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_names->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_names->setVerticalScrollMode(m_grid->verticalScrollMode());
+    m_names->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    for (int c = 1; c < m_sorted->columnCount(); ++c)
+        m_names->setColumnHidden(c, true);
+    m_names->setColumnWidth(0, m_grid->columnWidth(0));
+    // Sorting by name from the frozen header sorts the grid.
+    m_names->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_names->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int) {
+        const Qt::SortOrder order = m_grid->horizontalHeader()->sortIndicatorSection() == 0 &&
+                                            m_grid->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        m_grid->sortByColumn(0, order);
+    });
+    connect(m_names, &QTableView::doubleClicked, m_grid, &QTableView::doubleClicked);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, m_names->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_names->verticalScrollBar(), &QScrollBar::valueChanged, m_grid->verticalScrollBar(), &QScrollBar::setValue);
+    m_grid->viewport()->stackUnder(m_names);
+    placeNames();
+    m_names->show();
+}
+
+void ClassOverviewWindow::placeNames() {
+    if (!m_names)
+        return;
+    m_names->setGeometry(m_grid->frameWidth(), m_grid->frameWidth(), m_grid->columnWidth(0),
+                         m_grid->viewport()->height() + m_grid->horizontalHeader()->height());
+}
+
+void ClassOverviewWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeNames();
+}
+
 ClassOverviewWindow* ClassOverviewWindow::chooseAndOpen(QWidget* parent) {
     pim::FileRequest r;
     r.title = u("Suivi de la classe : choisissez un fichier d'évaluation de la classe");
@@ -229,15 +223,7 @@ PupilPage* ClassOverviewWindow::openPupil(const QString& pupil) {
     return page;
 }
 
-void ClassOverviewWindow::print() {
-    pim::PrintDocument doc(kTitle + u(" — ") + m_overview.baseName);
-    QImage img = gridImage(m_overview);
-    // Landscape: the grid is turned a quarter so that its width runs along the page's length.
-    if (img.width() > img.height())
-        img = img.transformed(QTransform().rotate(90));
-    doc.image(img);
-    printForTeacher(doc);
-}
+void ClassOverviewWindow::print() { printForTeacher(overviewDocument(m_overview, QDateTime::currentDateTime())); }
 
 bool ClassOverviewWindow::exportCsv() {
     return saveCsv(overviewCsv(m_overview), u("Exporter le suivi de la classe"), m_overview.baseName + u("-suivi.csv"),
@@ -246,8 +232,6 @@ bool ClassOverviewWindow::exportCsv() {
 
 // ---- The pupil's page ----
 
-namespace {
-
 // What the chart of one program shows for the pupil's games of it.
 HistoryChartData historyChartData(const ClassOverview& o, int column, const std::vector<const pim::JournalEntry*>& games) {
     const OverviewColumn& c = o.columns[size_t(column)];
@@ -255,23 +239,20 @@ HistoryChartData historyChartData(const ClassOverview& o, int column, const std:
     d.title = c.title;
     d.objectName = QStringLiteral("chart_") + program(c.programIndex).extension.mid(1).toLower();
     auto range = levelRange(c.programIndex);
+    QDate day;
     for (const pim::JournalEntry* e : games) {
-        d.games.push_back({e->when.toMSecsSinceEpoch(), e->levelAfter, e->won});
+        if (e->when.date() != day) {
+            day = e->when.date();
+            d.days.push_back({int(d.games.size()), day.toString(QStringLiteral("dd/MM"))});
+        }
+        d.games.push_back({e->levelAfter, e->won});
         range.first = std::min(range.first, e->levelAfter);
         range.second = std::max(range.second, e->levelAfter);
     }
     d.levelMin = range.first;
     d.levelMax = range.second;
-    const QDateTime first = games.front()->when, last = games.back()->when;
-    // A margin on both sides so that the first and last games' marks are not cut by the frame.
-    const QDateTime end = std::max(last, first.addDays(1));
-    const qint64 margin = std::max<qint64>(3600, first.secsTo(end) / 25);
-    d.firstMsecs = first.addSecs(-margin).toMSecsSinceEpoch();
-    d.lastMsecs = end.addSecs(margin).toMSecsSinceEpoch();
     return d;
 }
-
-}  // namespace
 
 PupilPage::PupilPage(const ClassOverview* overview, QString pupil, QWidget* parent)
     : QWidget(parent, Qt::Window), m_o(overview), m_pupil(std::move(pupil)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "classoverview.h"
+#include "historychart.h"
 
 #include <QImage>
 #include <QLabel>
@@ -35,6 +36,8 @@ public:
 
     const ClassOverview& overview() const { return m_overview; }
     QTableView* grid() const { return m_grid; }
+    // The names column, kept in view over the grid's first column while the grid scrolls sideways.
+    QTableView* names() const { return m_names; }
     OverviewSortModel* sorted() const { return m_sorted; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* exportButton() const { return m_export; }
@@ -44,11 +47,17 @@ public:
     void print();
     bool exportCsv();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void freezeNames();
+    void placeNames();
     ClassOverview m_overview;
     OverviewModel* m_model = nullptr;
     OverviewSortModel* m_sorted = nullptr;
     QTableView* m_grid = nullptr;
+    QTableView* m_names = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
 };
@@ -78,7 +87,8 @@ private:
 };
 
 // The grid drawn for printing: names, levels in their colours, far-behind cells marked.
-QImage gridImage(const ClassOverview& o);
+// What the chart of one program (a column of the overview) shows for a pupil's games of it, in time order.
+HistoryChartData historyChartData(const ClassOverview& o, int column, const std::vector<const pim::JournalEntry*>& games);
 // Writes a CSV export where the teacher chooses; false when cancelled or not written (the teacher has
 // been told why).
 bool saveCsv(const QByteArray& bytes, const QString& title, const QString& suggestedName, const QString& folder);

@@ -4,8 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -33,18 +32,21 @@ extern "C" Q_DECL_EXPORT QWidget* pimeloHistoryChart(const suivelo::HistoryChart
     lost->setColor(QColor(210, 50, 40));
     lost->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     lost->setMarkerSize(9);
-    for (const auto& g : d->games) {
-        line->append(qreal(g.msecs), g.level);
-        (g.won ? won : lost)->append(qreal(g.msecs), g.level);
+    for (size_t i = 0; i < d->games.size(); ++i) {
+        const auto& g = d->games[i];
+        line->append(qreal(i), g.level);
+        (g.won ? won : lost)->append(qreal(i), g.level);
     }
     chart->addSeries(line);
     chart->addSeries(won);
     chart->addSeries(lost);
-    auto* x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("dd/MM"));
-    x->setTitleText(u("Date"));
-    x->setRange(QDateTime::fromMSecsSinceEpoch(d->firstMsecs), QDateTime::fromMSecsSinceEpoch(d->lastMsecs));
-    x->setTickCount(5);
+    // One step a game; the date stands under the first game of each day.
+    auto* x = new QCategoryAxis;
+    x->setTitleText(u("Parties, dans l'ordre où elles ont été jouées"));
+    x->setRange(-0.5, qreal(d->games.size()) - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const auto& day : d->days)
+        x->append(day.label, qreal(day.step));
     auto* y = new QValueAxis;
     y->setTitleText(u("Niveau"));
     y->setRange(d->levelMin - 0.5, d->levelMax + 0.5);

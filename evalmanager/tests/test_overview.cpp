@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -196,12 +197,18 @@ TEST_F(OverviewTest, TheWindowOpensFromTheMenuSortsShowsAPupilPrintsAndExports) 
     EXPECT_EQ(bruno->figures()->item(0, 1)->text(), QString());
     EXPECT_EQ(bruno->figures()->item(1, 1)->text(), u("2"));
 
-    // Printing: the grid as one landscape picture; the pupil's page with its figures and charts.
+    // The names stay in view while the grid scrolls across its programs.
+    ASSERT_NE(w->names(), nullptr);
+    EXPECT_TRUE(w->names()->isVisible());
+    EXPECT_EQ(w->names()->model(), w->grid()->model());
+    EXPECT_EQ(w->names()->selectionModel(), w->grid()->selectionModel());
+    w->grid()->horizontalScrollBar()->setValue(w->grid()->horizontalScrollBar()->maximum());
+    EXPECT_EQ(w->names()->geometry().left(), w->grid()->frameWidth());
+
+    // Printing: the grid as a text table on a landscape page; the pupil's page with its figures and charts.
     w->printButton()->click();
     ASSERT_EQ(printer.documents().size(), 1u);
-    const auto& items = printer.documents()[0].items();
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_GT(items[0].image.height(), items[0].image.width());
+    EXPECT_TRUE(printer.documents()[0].landscape());
     page->printButton()->click();
     ASSERT_EQ(printer.documents().size(), 2u);
     const QStringList lines = printer.documents()[1].lines();
@@ -223,11 +230,10 @@ TEST_F(OverviewTest, TheChartModuleIsLoadedOnlyForAChartAndItsAbsenceLeavesANote
     suivelo::HistoryChartData d;
     d.title = u("Gribel");
     d.objectName = QStringLiteral("chart_grb");
-    d.games = {{1'700'000'000'000, 2, true}, {1'700'000'600'000, 3, false}};
+    d.games = {{2, true}, {3, false}};
+    d.days = {{0, u("05/03")}};
     d.levelMin = 1;
     d.levelMax = 3;
-    d.firstMsecs = 1'699'999'000'000;
-    d.lastMsecs = 1'700'001'000'000;
     QWidget parent;
     // The manager itself does not link the charts: they come from the module of the installation folder.
     QWidget* chart = suivelo::makeHistoryChart(d, &parent);
@@ -239,6 +245,60 @@ TEST_F(OverviewTest, TheChartModuleIsLoadedOnlyForAChartAndItsAbsenceLeavesANote
     auto* label = qobject_cast<QLabel*>(note);
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->text().startsWith(u("Gribel : le graphique ne peut pas être affiché")));
+}
+
+TEST_F(OverviewTest, AnUnreadableFileShowsAsSuchOnScreenInPrintAndInTheCsv) {
+    pim::test::writeBytes(tempPath(QStringLiteral("cp.sil")), "\"Anna\",2,oui,1,0\r\n");
+    const ClassOverview o = loadClassOverview(m_dir.path(), QStringLiteral("cp"));
+    ASSERT_EQ(o.columns.size(), 3u);
+    int sil = -1;
+    for (int c = 0; c < 3; ++c)
+        if (o.columns[size_t(c)].path.endsWith(QStringLiteral(".sil")))
+            sil = c;
+    ASSERT_GE(sil, 0);
+    EXPECT_FALSE(o.columns[size_t(sil)].error.isEmpty());
+    OverviewModel model(&o);
+    // Every pupil's cell says the file could not be read, never "not yet played".
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(model.data(model.index(p, sil + 1), Qt::DisplayRole).toString(), u("?"));
+        EXPECT_TRUE(model.data(model.index(p, sil + 1), Qt::ToolTipRole).toString().contains(u("fichier illisible")));
+    }
+    EXPECT_TRUE(overviewCsv(o).contains("fichier illisible"));
+    const pim::PrintDocument doc = overviewDocument(o, QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
+    EXPECT_TRUE(doc.landscape());
+    const QString text = doc.lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(u("Suivi de la classe « cp »"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("05 mars 2026"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("Couleurs :"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("Sillar : fichier illisible")) || text.contains(u("Sillaro : fichier illisible")))
+        << text.toStdString();
+    // Anna's Gribel cell is coloured as on screen; Bruno, far behind at Carabo, is marked.
+    bool coloured = false, marked = false;
+    for (const pim::PrintItem& it : doc.items())
+        for (const pim::PrintSegment& s : it.segments) {
+            coloured = coloured || (s.text == u("3") && s.background == levelColor(3, levelRange(7)));
+            marked = marked || (s.text == u("2!") && s.color.isValid());
+        }
+    EXPECT_TRUE(coloured);
+    EXPECT_TRUE(marked);
+}
+
+TEST_F(OverviewTest, GamesOfOneDayStandSideBySideInTheOrderTheyWerePlayed) {
+    const ClassOverview o = loadClassOverview(m_dir.path(), QStringLiteral("cp"));
+    const pim::JournalEntry morning1{QDateTime(QDate(2026, 3, 5), QTime(9, 0)), u("gribel"), u("Anna"), 1, 2, 5, true};
+    const pim::JournalEntry morning2{QDateTime(QDate(2026, 3, 5), QTime(9, 4)), u("gribel"), u("Anna"), 2, 1, 2, false};
+    const pim::JournalEntry morning3{QDateTime(QDate(2026, 3, 5), QTime(9, 4)), u("gribel"), u("Anna"), 1, 2, 5, true};
+    const pim::JournalEntry later{QDateTime(QDate(2026, 3, 12), QTime(14, 0)), u("gribel"), u("Anna"), 2, 3, 8, true};
+    const HistoryChartData d = historyChartData(o, 0, {&morning1, &morning2, &morning3, &later});
+    ASSERT_EQ(d.games.size(), 4u);
+    EXPECT_EQ(d.games[1].level, 1);
+    EXPECT_FALSE(d.games[1].won);
+    EXPECT_EQ(d.games[2].level, 2);   // two games of the same minute keep their order
+    ASSERT_EQ(d.days.size(), 2u);
+    EXPECT_EQ(d.days[0].step, 0);
+    EXPECT_EQ(d.days[0].label, u("05/03"));
+    EXPECT_EQ(d.days[1].step, 3);
+    EXPECT_EQ(d.days[1].label, u("12/03"));
 }
 
 TEST_F(OverviewTest, AClassWithoutFilesIsToldNotOpened) {

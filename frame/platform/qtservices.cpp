@@ -167,6 +167,7 @@ public:
             printer.setOutputFileName(file);
         }
         printer.setDocName(doc.title().isEmpty() ? QCoreApplication::applicationName() : doc.title());
+        printer.setPageOrientation(doc.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
         const bool ok = renderDocument(doc, printer) && printer.printerState() != QPrinter::Error;
         if (!ok)
             messageBox(QStringLiteral("L'impression n'a pu s'effectuer. Vérifiez que l'imprimante est allumée et "
@@ -334,9 +335,17 @@ bool renderDocument(const PrintDocument& doc, QPagedPaintDevice& device) {
         }
         const double colWidth = fm.horizontalAdvance(QLatin1Char('0'));
         double x = area.left();
-        for (const auto& s : it.segments) {
+        for (qsizetype k = 0; k < it.segments.size(); ++k) {
+            const auto& s = it.segments[k];
             if (s.column > 0)
                 x = std::max(x, area.left() + (s.column - 1) * colWidth);
+            if (s.background.isValid()) {
+                const bool nextPlaced = k + 1 < it.segments.size() && it.segments[k + 1].column > 0;
+                const double right = nextPlaced ? area.left() + (it.segments[k + 1].column - 1) * colWidth - colWidth / 4
+                                                : x + fm.horizontalAdvance(s.text) + colWidth / 2;
+                p.fillRect(QRectF(x - colWidth / 4, y, std::max(0.0, right - x + colWidth / 4), lineHeight), s.background);
+            }
+            p.setPen(s.color.isValid() ? s.color : it.color);
             // A text longer than the page goes on to the next lines instead of being cut.
             QString rest = s.text;
             while (!rest.isEmpty()) {

@@ -33,6 +33,8 @@ public:
 struct PrintSegment {
     int column = 0;      // 1-based character column; 0 continues after the previous segment
     QString text;
+    QColor color{};      // the text's colour; the line's when not set
+    QColor background{}; // a cell filled behind the text, up to the next segment's column; none when not set
 };
 
 struct PrintItem {
@@ -58,6 +60,9 @@ public:
     PrintDocument& image(const QImage& img);
     const std::vector<PrintItem>& items() const { return m_items; }
     const QString& title() const { return m_title; }
+    // Printed across the page's length (a wide table).
+    void setLandscape(bool on) { m_landscape = on; }
+    bool landscape() const { return m_landscape; }
     QStringList lines() const;      // the text lines, a page break written as "\f"
 private:
     QString m_title;
@@ -65,6 +70,7 @@ private:
     double m_size = 12;
     bool m_bold = false;
     QColor m_color = Qt::black;
+    bool m_landscape = false;
     std::vector<PrintItem> m_items;
 };
 
