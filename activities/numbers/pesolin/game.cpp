@@ -149,10 +149,6 @@ QString happyFace() { return QStringLiteral("visage:content"); }
 QString neutralFace() { return QStringLiteral("visage:attente"); }
 
 void registerPictures() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int n = Plus; n <= Autant; ++n)
         pim::registerPicture(notionPicture(n), [n](QPainter& p, const QRectF& r) { drawNotion(p, r, n); });
     for (int k = 0; k < kPictureKinds; ++k)
@@ -297,11 +293,11 @@ QString sheetDate(const QDate& d) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Pesolin"));
     pim::ResultsSheet sheet(doc);
-    const QDateTime when = d.when.isValid() ? d.when : QDateTime::currentDateTime();
+    const QDate date = d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate();
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
     sheet.blank();
-    sheet.row({d.name, QString(), sheetDate(when.date())});
-    sheet.line(when.time().toString(QStringLiteral("HH:mm:ss")));
+    sheet.row({d.pupil.name, QString(), sheetDate(date)});
+    sheet.line(d.pupil.time());
     sheet.blank()
         .line(QStringLiteral("Mathématiques: Pesolin "))
         .blank(2)

@@ -19,7 +19,6 @@ inline constexpr int kTurns = 8;          // a game is eight turns
 inline constexpr int kPlaces = 9;         // picture places of a column, from the top
 inline constexpr int kPictureKinds = 9;   // the object kinds; the columns use the first eight
 inline constexpr int kEqualTurns = 4;     // turns with equal columns in the games that ask "as many"
-inline constexpr int kNameMax = 25;       // a longer first name is asked again
 
 // The game kinds of the menu.
 enum Kind { PlusQue = 0, MoinsQue = 1, AutantQue = 2, PlusMoins = 3, TroisNotions = 4 };
@@ -146,8 +145,7 @@ std::array<int, kEqualTurns> drawEqualTurns();
 pim::HandOff handOff(int kind);
 
 struct SheetData {
-    QString name;
-    QDateTime when;
+    pim::SheetPupil pupil;
     int kind = PlusQue;
     int successes = 0;
     std::array<TurnRecord, kTurns> records{};

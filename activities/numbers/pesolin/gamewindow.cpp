@@ -13,23 +13,28 @@ constexpr int kColumnTop = 180, kColumnWidth = 1440, kColumnHeight = 8640;
 constexpr int kPlaceTop = 300, kPlacePitch = 930, kPlaceSide = 840;
 constexpr int kRewardCentreX = 10200, kRewardCentreY = 2160, kRewardRadius = 1080, kRewardSide = 690;
 
-int placeTop(int i) { return kPlaceTop + kPlacePitch * i; }
+// The correspondence lines run between the columns.
+constexpr int kLinesLeft = kColumnLeft[0] + kColumnWidth, kLinesWidth = kColumnLeft[1] - kLinesLeft;
 
-QFont boldFont(const QString& family, double points) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
+int placeTop(int i) { return kPlaceTop + kPlacePitch * i; }
 }  // namespace
 
 GameWindow::GameWindow() {
-    registerPictures();
     setWindowTitle(QStringLiteral("Pesolin"));
     resize(pim::px(12000), pim::px(9000));
     setClientBackground(QColor(200, 255, 200));
-    QWidget* c = client();
+    buildQuestionArea();
+    buildColumns();
+    buildYesNo();
+    buildRewards();
+    buildPictureStore();
+    buildButtons();
+    m_minut = new pim::WindowTimer(this, 2000, QStringLiteral("Minut"));
+    m_minut->onTick([this] { nextTurnTick(); });
+}
 
+void GameWindow::buildQuestionArea() {
+    QWidget* c = client();
     // The question area, in its magenta rounded frame.
     auto* area = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, c, QStringLiteral("Cadre"));
     area->setFill(QColor(255, 240, 255));
@@ -68,7 +73,10 @@ GameWindow::GameWindow() {
         hand->hide();
         m_hands[size_t(k)] = hand;
     }
+}
 
+void GameWindow::buildColumns() {
+    QWidget* c = client();
     // The two columns: a click on the frame or on a picture answers the column.
     for (int col = 0; col < 2; ++col) {
         auto* frame = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Forme2(%1)").arg(col));
@@ -96,28 +104,31 @@ GameWindow::GameWindow() {
             places[size_t(i)] = p;
         }
     }
-    const int linesLeft = kColumnLeft[0] + kColumnWidth, linesWidth = kColumnLeft[1] - linesLeft;
+    // The correspondence lines between the columns, one per row.
     for (int i = 0; i < kPlaces; ++i) {
         auto* l = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("ligne(%1)").arg(i));
         l->setFill(QColor(0, 0, 170));
         l->setBorder(QColor(0, 0, 170), 1);
-        pim::place(l, linesLeft, placeTop(i) + kPlaceSide / 2 - 30, linesWidth, 60);
+        pim::place(l, kLinesLeft, placeTop(i) + kPlaceSide / 2 - 30, kLinesWidth, 60);
         l->hide();
         m_lines[size_t(i)] = l;
     }
+}
 
+void GameWindow::buildYesNo() {
+    QWidget* c = client();
     // "OUI" in its green frame and "NON" in its red one, between the columns.
     const auto yesNo = [&](const QString& caption, const QColor& colour, int top, pim::ShapeWidget*& frame) {
         frame = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Cadre") + caption);
         frame->setFill(colour.lighter(170));
         frame->setBorder(colour, 5);
-        pim::place(frame, linesLeft + 240, top - 150, linesWidth - 480, 1020);
+        pim::place(frame, kLinesLeft + 240, top - 150, kLinesWidth - 480, 1020);
         frame->hide();
         auto* b = new QPushButton(caption, c);
         b->setObjectName(caption);
-        b->setFont(boldFont(QStringLiteral("Arial"), 20));
+        b->setFont(pim::boldFont(QStringLiteral("Arial"), 20));
         b->setFocusPolicy(Qt::NoFocus);
-        pim::place(b, linesLeft + 420, top, linesWidth - 840, 720);
+        pim::place(b, kLinesLeft + 420, top, kLinesWidth - 840, 720);
         b->hide();
         return b;
     };
@@ -125,7 +136,10 @@ GameWindow::GameWindow() {
     m_non = yesNo(QStringLiteral("NON"), QColor(220, 0, 0), 4800, m_nonFrame);
     connect(m_oui, &QPushButton::clicked, this, [this] { yesNoClicked(true); });
     connect(m_non, &QPushButton::clicked, this, [this] { yesNoClicked(false); });
+}
 
+void GameWindow::buildRewards() {
+    QWidget* c = client();
     // The reward circle: one place per success, round the circle.
     auto* circle = new pim::ShapeWidget(pim::ShapeWidget::Circle, c, QStringLiteral("Cercle"));
     circle->setFill(rewardGround());
@@ -142,7 +156,10 @@ GameWindow::GameWindow() {
                    kRewardSide);
         m_rewards[size_t(i)] = p;
     }
+}
 
+void GameWindow::buildPictureStore() {
+    QWidget* c = client();
     // The picture store of the window: the object kinds and the blank.
     for (int k = 0; k < kPictureKinds; ++k) {
         auto* p = new pim::PictureBox(c, QStringLiteral("desdata(%1)").arg(k));
@@ -152,17 +169,15 @@ GameWindow::GameWindow() {
     auto* vide = new pim::PictureBox(c, QStringLiteral("vide"));
     vide->setPicture(blankPicture());
     vide->hide();
+}
 
+void GameWindow::buildButtons() {
     createEar(9750, 4080, 900, 900);
     createEndButtons(QRect(9300, 5400, 1800, 600), QRect(9300, 6600, 1800, 600), true);
-    m_abandon = new QPushButton(QStringLiteral("Abandonner"), c);
-    m_abandon->setObjectName(QStringLiteral("Abandonner"));
-    m_abandon->setFont(boldFont(QStringLiteral("DejaVu Sans"), 11));
-    pim::place(m_abandon, 9300, 7920, 1800, 600);
-    connect(m_abandon, &QPushButton::clicked, this, &GameWindow::abandon);
-
-    m_minut = new pim::WindowTimer(this, 2000, QStringLiteral("Minut"));
-    m_minut->onTick([this] { nextTurnTick(); });
+    // "Abandonner" stays in sight; it answers only during a game.
+    QPushButton* abandon = createAbandonButton(QRect(9300, 7920, 1800, 600), QStringLiteral("Abandonner"));
+    abandon->setFont(pim::boldFont(QStringLiteral("DejaVu Sans"), 11));
+    abandon->show();
 }
 
 int GameWindow::shownPictures(int c) const {
@@ -173,7 +188,7 @@ int GameWindow::shownPictures(int c) const {
 }
 
 void GameWindow::startGame() {
-    m_minut->stop();
+    stopGameTimers();
     m_over = false;
     m_game.setKind(choice().gameKind);
     m_game.start();
@@ -198,28 +213,20 @@ void GameWindow::startGame() {
         w->hide();
     showFace(0);
     m_question->show();
-    if (!askName()) {
+    // No tracking here: the name is asked with the printer on only.
+    if (!askPupil()) {
         m_game.abandon();
         endGame();
         return;
     }
+    if (!pim::app().pupilName.isEmpty())
+        setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
     playInstruction();
     startTurn();
 }
 
-bool GameWindow::askName() {
-    // No tracking here: the name is asked with the printer on only.
-    pim::FirstNameQuestion q;
-    q.maxLength = kNameMax;
-    if (!pim::askFirstName(q))
-        return false;
-    if (!pim::app().pupilName.isEmpty())
-        setWindowTitle(QStringLiteral("Bonjour ") + pim::app().pupilName);
-    return true;
-}
-
 void GameWindow::startTurn() {
-    m_abandon->setEnabled(true);
+    abandonButton()->setEnabled(true);
     m_question->show();
     if (!m_game.nextTurn()) {
         endGame();
@@ -354,10 +361,10 @@ void GameWindow::abandon() {
 }
 
 void GameWindow::endGame() {
-    m_minut->stop();
+    stopGameTimers();
     m_over = true;
     setAnswersEnabled(false);
-    m_abandon->setEnabled(false);
+    abandonButton()->setEnabled(false);
     m_question->hide();   // no question waits any more
     setEndButtonsVisible(true);
     if (m_game.abandoned())
@@ -369,12 +376,11 @@ void GameWindow::endGame() {
     result.score = m_game.successes();
     result.handoff = handOff(kind);
     SheetData d;
-    d.name = pim::app().pupilName;
     d.kind = kind;
     d.successes = m_game.successes();
     d.records = m_game.records();
     result.sheet = [d]() mutable {
-        d.when = QDateTime::currentDateTime();
+        d.pupil = pim::SheetPupil::current();
         return resultsSheet(d);
     };
     finishGame(std::move(result));

@@ -27,6 +27,7 @@ public:
     void iconClicked(int notion);
     // "Abandonner".
     void abandon();
+    void abandonClicked() override { abandon(); }
 
     const Game& game() const { return m_game; }
     bool over() const { return m_over; }
@@ -42,13 +43,18 @@ public:
     QPushButton* ouiButton() const { return m_oui; }
     QPushButton* nonButton() const { return m_non; }
     pim::PictureBox* rewardPlace(int i) const { return m_rewards[size_t(i)]; }
-    QPushButton* abandonButton() const { return m_abandon; }
     pim::WindowTimer* minut() const { return m_minut; }
     // The number of pictures a column shows.
     int shownPictures(int c) const;
 
 private:
-    bool askName();
+    // The parts of the window, in the order they lie one over the other.
+    void buildQuestionArea();   // the "?", the faces, the notion icons and their hands
+    void buildColumns();        // the two columns, their frames and the lines between them
+    void buildYesNo();
+    void buildRewards();
+    void buildPictureStore();
+    void buildButtons();        // the ear, the end buttons, "Abandonner"
     void startTurn();
     void judge(Game::Outcome o);
     void nextTurnTick();
@@ -72,7 +78,6 @@ private:
     pim::ShapeWidget* m_ouiFrame = nullptr;
     pim::ShapeWidget* m_nonFrame = nullptr;
     std::array<pim::PictureBox*, kTurns> m_rewards{};
-    QPushButton* m_abandon = nullptr;
     pim::WindowTimer* m_minut = nullptr;
     bool m_over = true;   // no game running: the end buttons show, or the first game has not started
 };

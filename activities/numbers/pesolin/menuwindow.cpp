@@ -22,7 +22,6 @@ QFont boldArial(double points) {
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
-    registerPictures();
     setMenuLook(QStringLiteral("Pesolin"), QColor(200, 255, 200));
     addHeading(QStringLiteral("Choisir votre jeu :"), 2400, 600, 7200, 900, 24);
 
@@ -103,10 +102,7 @@ pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
                                   QStringLiteral("Que devez-vous faire?"), QStringLiteral("Menu"),
                                   QStringLiteral("Comment faire?"),
                                   QStringLiteral("PESOLIN pour Windows Version 2004 32bits")};
-    for (const QString& t : texts) {
-        const bool heading = headings.contains(t);
-        c.lines << pim::TextLine{t, heading ? QColor(0, 0, 160) : Qt::black, heading, heading ? 12.0 : 10.0};
-    }
+    c.lines = pim::headedLines(texts, headings);
     return c;
 }
 

@@ -5,7 +5,7 @@
 #include "gamewindow.h"
 #include "menuwindow.h"
 
-#include "doubles.h"
+#include "activitytest.h"
 #include "handoff.h"
 #include "pictures/catalogue.h"
 #include "random.h"
@@ -16,6 +16,7 @@
 #include <set>
 
 using namespace pesolin;
+using pim::test::findWindow;
 using pim::test::u;
 
 namespace {
@@ -248,8 +249,8 @@ TEST(PesolinRules, OneAnswerPerTurnSoEightIsReachedOnlyWithoutAMistake) {
 
 TEST(PesolinRules, TheResultsSheetLineByLineAndTheHandOffRecord) {
     SheetData d;
-    d.name = u("Léo");
-    d.when = QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9));
+    d.pupil.name = u("Léo");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9));
     d.kind = TroisNotions;
     d.successes = 2;
     for (int i = 0; i < kTurns; ++i)
@@ -298,22 +299,14 @@ TEST(PesolinRules, TheResultsSheetLineByLineAndTheHandOffRecord) {
 
 namespace {
 
-class PesolinTest : public pim::test::PimTest {
+class PesolinTest : public pim::test::ActivityTest {
 protected:
+    PesolinTest()
+        : ActivityTest({QStringLiteral("pesolin"), [] { return new pesolin::MenuWindow; },
+                        [] { return new pesolin::GameWindow; }, registerPictures}) {}
     void SetUp() override {
-        PimTest::SetUp();
-        initProgram(QStringLiteral("pesolin"));
+        ActivityTest::SetUp();
         choice() = ProgramChoice{};
-        pim::app().makeMenuWindow = [] { return new pesolin::MenuWindow; };
-        pim::app().makeGameWindow = [] { return new pesolin::GameWindow; };
-    }
-
-    template <class W>
-    static W* findWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
-                return x;
-        return nullptr;
     }
 
     GameWindow* openGame(int kind) {
@@ -334,8 +327,6 @@ protected:
     }
 
     static bool visible(QWidget* w) { return w->isVisibleTo(w->window()); }
-
-    QString iniPath() const { return pim::app().installDir + QStringLiteral("/pim.ini"); }
 };
 
 }  // namespace
@@ -405,6 +396,11 @@ TEST_F(PesolinTest, ADrivenGameOfTheThreeNotionsFromTheMenuToTheReward) {
     EXPECT_TRUE(visible(w->menuButton()));
     EXPECT_FALSE(visible(w->questionMark()));
     EXPECT_FALSE(w->abandonButton()->isEnabled());
+    // "Abandonner" stays in sight after the game, only disabled.
+    EXPECT_TRUE(visible(w->abandonButton()));
+    EXPECT_EQ(w->abandonButton()->text(), u("Abandonner"));
+    EXPECT_EQ(w->abandonButton()->font().family(), u("DejaVu Sans"));
+    EXPECT_TRUE(w->abandonButton()->font().bold());
     EXPECT_TRUE(printer.documents().empty()) << "eight out of eight hands off and prints nothing";
     ASSERT_EQ(programs.started().size(), 1u);
     EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
