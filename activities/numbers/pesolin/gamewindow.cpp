@@ -272,47 +272,30 @@ void GameWindow::setAnswersEnabled(bool enabled) {
         icon->setEnabled(enabled && mode == IconMode);
 }
 
-void GameWindow::columnClicked(int column) {
-    if (m_over)
-        return;
-    const Game::Outcome o = m_game.answer(Answer::column(column));
-    if (o == Game::Outcome::Ignored)
-        return;
-    setAnswersEnabled(false);
-    m_question->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_oui), static_cast<QWidget*>(m_non), static_cast<QWidget*>(m_ouiFrame),
-                       static_cast<QWidget*>(m_nonFrame)})
-        w->hide();
-    for (pim::PictureBox* icon : m_cons)
-        icon->hide();
-    judge(o);
-}
+void GameWindow::columnClicked(int column) { answerGiven(Answer::column(column), true); }
 
-void GameWindow::yesNoClicked(bool yes) {
-    if (m_over)
-        return;
-    const Game::Outcome o = m_game.answer(Answer::yesNo(yes));
-    if (o == Game::Outcome::Ignored)
-        return;
-    setAnswersEnabled(false);
-    m_question->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_oui), static_cast<QWidget*>(m_non), static_cast<QWidget*>(m_ouiFrame),
-                       static_cast<QWidget*>(m_nonFrame)})
-        w->hide();
-    for (pim::PictureBox* icon : m_cons)
-        icon->hide();
-    judge(o);
-}
+void GameWindow::yesNoClicked(bool yes) { answerGiven(Answer::yesNo(yes), true); }
 
 void GameWindow::iconClicked(int notion) {
+    // The icons stay in sight, for the hand that shows the right one, but answer no more this turn.
+    answerGiven(Answer::icon(notion), false);
+}
+
+void GameWindow::answerGiven(const Answer& a, bool hideChoices) {
     if (m_over)
         return;
-    const Game::Outcome o = m_game.answer(Answer::icon(notion));
+    const Game::Outcome o = m_game.answer(a);
     if (o == Game::Outcome::Ignored)
         return;
-    // The icons stay in sight, for the hand that shows the right one, but answer no more this turn.
     setAnswersEnabled(false);
     m_question->hide();
+    if (hideChoices) {
+        for (QWidget* w : {static_cast<QWidget*>(m_oui), static_cast<QWidget*>(m_non),
+                           static_cast<QWidget*>(m_ouiFrame), static_cast<QWidget*>(m_nonFrame)})
+            w->hide();
+        for (pim::PictureBox* icon : m_cons)
+            icon->hide();
+    }
     judge(o);
 }
 

@@ -56,6 +56,8 @@ private:
     void buildPictureStore();
     void buildButtons();        // the ear, the end buttons, "Abandonner"
     void startTurn();
+    // An answer of the child: judged unless ignored; hideChoices hides "OUI", "NON" and the icons.
+    void answerGiven(const Answer& a, bool hideChoices);
     void judge(Game::Outcome o);
     void nextTurnTick();
     void endGame();

@@ -12,13 +12,6 @@ pim::MenuBarOptions menuBarOptions() {
     o.aboutCaption = QStringLiteral("A &propos");
     return o;
 }
-
-QFont boldArial(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 }  // namespace
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
@@ -46,20 +39,20 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
 
     m_mixed = new QGroupBox(QStringLiteral("Cliquer sur votre choix"), client());
     m_mixed->setObjectName(QStringLiteral("Frame1"));
-    m_mixed->setFont(boldArial(14));
+    m_mixed->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
     pim::setBackground(m_mixed, QColor(200, 255, 200));
     pim::place(m_mixed, 3000, 2760, 6000, 3600);
     m_plusMoins = new QRadioButton(QStringLiteral("Plus que / Moins que"), m_mixed);
     m_plusMoins->setObjectName(QStringLiteral("Option1(0)"));
-    m_plusMoins->setFont(boldArial(14));
+    m_plusMoins->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
     pim::place(m_plusMoins, 600, 720, 5000, 600);
     m_trois = new QRadioButton(QStringLiteral("Les 3 notions"), m_mixed);
     m_trois->setObjectName(QStringLiteral("Option1(1)"));
-    m_trois->setFont(boldArial(14));
+    m_trois->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
     pim::place(m_trois, 600, 1500, 5000, 600);
     m_ok = new QPushButton(QStringLiteral("&Ok"), m_mixed);
     m_ok->setObjectName(QStringLiteral("Ok"));
-    m_ok->setFont(boldArial(14));
+    m_ok->setFont(pim::boldFont(QStringLiteral("Arial"), 14));
     pim::place(m_ok, 2100, 2550, 1800, 720);
     connect(m_ok, &QPushButton::clicked, this, &MenuWindow::openMixed);
     m_mixed->hide();
