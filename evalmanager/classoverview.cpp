@@ -246,7 +246,9 @@ QByteArray pupilCsv(const ClassOverview& o, const QString& pupil) {
     const int p = int(o.pupils.indexOf(pupil));
     for (int c = 0; c < int(o.columns.size()); ++c) {
         QStringList row{csvText(o.columns[size_t(c)].title)};
-        if (p >= 0 && o.cell(p, c)) {
+        if (!o.columns[size_t(c)].error.isEmpty()) {
+            row << kUnreadable << QString() << QString() << QString();
+        } else if (p >= 0 && o.cell(p, c)) {
             const pim::EvalRecord& r = *o.cell(p, c);
             row << csvNumber(r.level) << csvNumber(r.score) << csvNumber(r.passages) << csvNumber(r.successes);
         } else {

@@ -312,6 +312,14 @@ PupilPage::PupilPage(const ClassOverview* overview, QString pupil, QWidget* pare
     const int p = int(m_o->pupils.indexOf(m_pupil));
     for (int c = 0; c < int(m_o->columns.size()); ++c) {
         m_figures->setItem(c, 0, new QTableWidgetItem(m_o->columns[size_t(c)].title));
+        if (!m_o->columns[size_t(c)].error.isEmpty()) {
+            auto* item = new QTableWidgetItem(u("fichier illisible"));
+            item->setToolTip(m_o->columns[size_t(c)].error);
+            item->setBackground(QColor(200, 200, 200));
+            m_figures->setItem(c, 1, item);
+            m_figures->setSpan(c, 1, 1, 4);
+            continue;
+        }
         const auto& rec = p >= 0 ? m_o->cell(p, c) : std::optional<pim::EvalRecord>{};
         const double values[4] = {rec ? rec->level : 0, rec ? rec->score : 0, rec ? rec->passages : 0,
                                   rec ? rec->successes : 0};
@@ -351,6 +359,10 @@ void PupilPage::print() {
     const int p = int(m_o->pupils.indexOf(m_pupil));
     for (int c = 0; c < int(m_o->columns.size()); ++c) {
         const auto& rec = p >= 0 ? m_o->cell(p, c) : std::optional<pim::EvalRecord>{};
+        if (!m_o->columns[size_t(c)].error.isEmpty()) {
+            doc.segments({{1, m_o->columns[size_t(c)].title}, {24, u("fichier illisible")}});
+            continue;
+        }
         if (!rec) {
             doc.segments({{1, m_o->columns[size_t(c)].title}, {24, u("pas encore joué")}});
             continue;
