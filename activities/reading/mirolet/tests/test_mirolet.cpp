@@ -392,13 +392,13 @@ TEST_F(MiroletTest, AnAbandonDuringTheBlinkingStopsEveryTimerAndRecordsNothing) 
     EXPECT_FALSE(w->choice(0)->isVisible());
     EXPECT_FALSE(w->model()->isVisible());
     EXPECT_EQ(pim::test::fireTimers(w), 0) << "no timer of the game is left";
-    // Rejouer, then an abandon while the frame blinks: the model never shows after it.
+    // Rejouer, then a new game started while the frame still blinks (the abandon button waits for the
+    // choices; an empty name abandons): the blinking stops and the model never shows after it.
     dialogs.expectInput(u("Tom"));
     w->rejouerButton()->click();
     EXPECT_EQ(w->game().turn(), 1);
     w->blinkOff()->fire();
     ASSERT_TRUE(w->blinkOn()->isActive());
-    // The abandon button waits for the choices; an empty name abandons just the same.
     dialogs.expectInput(QString());
     w->rejouerButton()->click();
     EXPECT_EQ(w->message()->text(), u("Abandon"));
