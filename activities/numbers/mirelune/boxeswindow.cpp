@@ -106,7 +106,7 @@ QPoint BoxesWindow::boxCentre(int b) const { return m_boxes[size_t(b)]->geometry
 
 void BoxesWindow::setBoxesSeeThrough(bool seeThrough) {
     for (pim::ShapeWidget* s : m_boxes)
-        s->setFill(seeThrough ? QColor(Qt::transparent) : kBoxFill);
+        s->setFill(seeThrough ? QColor(128, 128, 255, 70) : kBoxFill);
 }
 
 void BoxesWindow::startGame() {

@@ -26,7 +26,7 @@ CollectionWindow::CollectionWindow() {
     setObjectName(QStringLiteral("CollectionWindow"));
     setWindowTitle(QStringLiteral("Tassino"));
     resize(pim::px(12000), pim::px(9000));
-    setClientBackground(QColor(40, 90, 140));
+    setClientBackground(QColor(176, 208, 240));
     QWidget* c = client();
     for (int i = 0; i < CollectionsGame::kShapes; ++i) {
         auto* s = new pim::PictureBox(c, QStringLiteral("Forme(%1)").arg(i));

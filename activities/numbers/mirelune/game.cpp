@@ -313,7 +313,15 @@ void registerPictures() {
         return;
     done = true;
     // The drawing the child takes to fill the wagons: a teddy bear.
-    pim::registerPicture(kWagonDrawing, [](QPainter& p, const QRectF& r) { pim::drawEmoji(p, QStringLiteral("🧸"), r); });
+    pim::registerPicture(kWagonDrawing, [](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(120, 80, 40), std::max(1.0, r.width() / 40)));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.width() / 8, r.height() / 8);
+        p.restore();
+        pim::drawEmoji(p, QStringLiteral("🧸"), r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1));
+    });
     // A place already taken: a child sitting there.
     pim::registerPicture(kOccupiedPlace, [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(255, 236, 180));

@@ -38,23 +38,34 @@ void openMenu(pim::ShellWindow* from) {
     from->unload();
 }
 
-// A frame of radio choices in the settings window; the choice i sets the value through set.
-void addChoiceFrame(QWidget* area, const QString& title, const QString& name, int top, const QStringList& captions,
-                    int checked, std::function<void(int)> set) {
+// A frame of radio choices in the settings window, under its title and an optional line that says
+// what to choose; the choice i sets the value through set. Returns the frame's height.
+int addChoiceFrame(QWidget* area, const QString& title, const QString& line, const QString& name, int top,
+                   const QStringList& captions, int checked, std::function<void(int)> set) {
     auto* frame = new QGroupBox(title, area);
     frame->setObjectName(name);
-    const int perRow = captions.size() > 5 ? 5 : captions.size();
+    const int perRow = captions.size() > 5 ? 5 : int(captions.size());
     const int rows = (int(captions.size()) + perRow - 1) / perRow;
-    pim::place(frame, 0, top, 6000, 330 + rows * 330 + 90);
+    int y = 300;
+    if (!line.isEmpty()) {
+        auto* label = new QLabel(line, frame);
+        label->setObjectName(name + QStringLiteral("Texte"));
+        label->setWordWrap(true);
+        pim::place(label, 240, y, 5640, 300);
+        y += 300;
+    }
+    const int height = y + rows * 330 + 60;
+    pim::place(frame, 0, top, 6000, height);
     auto* group = new QButtonGroup(frame);
     for (int i = 0; i < captions.size(); ++i) {
         auto* r = new QRadioButton(captions[i], frame);
         r->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
-        pim::place(r, 240 + (5600 / perRow) * (i % perRow), 330 + 330 * (i / perRow), 5600 / perRow - 60, 300);
+        pim::place(r, 240 + (5600 / perRow) * (i % perRow), y + 330 * (i / perRow), 5600 / perRow - 60, 300);
         r->setChecked(i == checked);
         group->addButton(r, i);
         QObject::connect(r, &QRadioButton::clicked, frame, [set, i] { set(i); });
     }
+    return height;
 }
 }  // namespace
 
@@ -78,7 +89,8 @@ QStringList rulesLines() {
         QStringLiteral("- savoir ordonner"),
         QStringLiteral("- savoir manipuler des collections"),
         QStringLiteral("- savoir désigner"),
-        QStringLiteral("Tous ces savoir-faire entraîne la reconnaissance des quantités et donc du nombre (le nombre étant la mesure d'une quantité)"),
+        QStringLiteral("Tous ces savoir-faire entraîne la reconnaissance des quantités et donc du nombre"),
+        QStringLiteral("(le nombre étant la mesure d'une quantité)"),
         QString(),
         QStringLiteral("OBJECTIFS:"),
         QStringLiteral("Mirelune vous propose 4 situations mettant en jeu certains de ces savoir-faire"),
@@ -90,13 +102,18 @@ QStringList rulesLines() {
         QStringLiteral("Pour comparer des collections, voyez aussi le logiciel Pomiro."),
         QString(),
         QStringLiteral("COMMENT FAIRE ?"),
-        QStringLiteral("Situation 1 / Enumérer : dans le jeu des objets, l'enfant clique une fois et une seule sur chaque objet (5, 10, 20 ou 30 objets, clic visible ou non), puis sur OK."),
-        QStringLiteral("    Dans le jeu des boites, il fait glisser un dessin et un seul dans chacune des 8 boites, ouvertes ou fermées, puis clique sur OK."),
-        QStringLiteral("Situation 2 / Collections : l'enfant colorie le nombre de formes demandé (8 questions), ou complète une collection que l'ordinateur a commencée (4 questions)."),
+        QStringLiteral("Situation 1 / Enumérer : dans le jeu des objets, l'enfant clique une fois et une seule sur chaque objet,"),
+        QStringLiteral("    puis sur OK (5, 10, 20 ou 30 objets, clic visible ou non)."),
+        QStringLiteral("    Dans le jeu des boites, il fait glisser un dessin et un seul dans chacune des 8 boites,"),
+        QStringLiteral("    ouvertes ou fermées, puis clique sur OK."),
+        QStringLiteral("Situation 2 / Collections : l'enfant colorie le nombre de formes demandé (8 questions),"),
+        QStringLiteral("    ou complète une collection que l'ordinateur a commencée (4 questions)."),
         QStringLiteral("    Le nombre d'objets maximum de chaque collection se choisit de 3 à 10, ou 15."),
-        QStringLiteral("Situation 3 / Mémoriser une quantité : l'enfant regarde les places vides des wagons, va chercher juste ce qu'il faut de dessins sans voir les wagons, puis les place."),
+        QStringLiteral("Situation 3 / Mémoriser une quantité : l'enfant regarde les places vides des wagons,"),
+        QStringLiteral("    va chercher juste ce qu'il faut de dessins sans voir les wagons, puis les place."),
         QStringLiteral("    De 1 à 5 wagons, de 0 à 3 places déjà occupées par wagon, remplissage manuel ou automatique."),
-        QStringLiteral("Situation 4 / Mémoriser une position : l'enfant reproduit une suite de lettres dont le modèle est sur une autre page, en commençant par le A, puis le B, etc."),
+        QStringLiteral("Situation 4 / Mémoriser une position : l'enfant reproduit une suite de lettres dont le modèle"),
+        QStringLiteral("    est sur une autre page, en commençant par le A, puis le B, etc."),
         QStringLiteral("    Quatre niveaux sont proposés (suites de 5 - 10 - 15 ou 19 lettres)"),
         QStringLiteral("    La gomme permet de recommencer une fois ; une deuxième fois, la partie est perdue."),
         QString(),
@@ -166,40 +183,37 @@ void MenuWindow::addGameSettings(pim::OptionsWindow* w) {
     QWidget* area = w->settingsArea();
     ProgramState& s = state();
     int top = 0;
-    const auto next = [&top](int rows) { top += 330 + rows * 330 + 90 + 60; };
+    const auto add = [&](const QString& title, const QString& line, const QString& name, const QStringList& captions,
+                         int checked, std::function<void(int)> set) {
+        top += addChoiceFrame(area, title, line, name, top, captions, checked, std::move(set)) + 60;
+    };
     const QList<int> objects = {5, 10, 20, 30};
-    addChoiceFrame(area, QStringLiteral("Enumérer : Jeu des objets / Choisir le nombre d'ogjets"), QStringLiteral("Objets"), top,
-                   {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")},
-                   int(objects.indexOf(s.objectCount)), [objects](int i) { state().objectCount = objects[i]; });
-    next(1);
-    addChoiceFrame(area, QStringLiteral("Choisir si le clic est visible ou pas"), QStringLiteral("Clic"), top,
-                   {QStringLiteral("Clic invisible"), QStringLiteral("Clic visible")}, s.clickVisible,
-                   [](int i) { state().clickVisible = i; });
-    next(1);
-    addChoiceFrame(area, QStringLiteral("Jeu : Mémoriser des quantités / Choisir le nombre de wagons"), QStringLiteral("Wagons"),
-                   top, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-                   s.wagonChoice, [](int i) { state().wagonChoice = i; });
-    next(1);
-    addChoiceFrame(area, QStringLiteral("Choisir le nombre de places déjà occupées par wagon"), QStringLiteral("Occupees"), top,
-                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, s.occupiedPerWagon,
-                   [](int i) { state().occupiedPerWagon = i; });
-    next(1);
-    addChoiceFrame(area, QStringLiteral("Remplissage des wagons"), QStringLiteral("Remplissage"), top,
-                   {QStringLiteral("Manuel"), QStringLiteral("Automatique")}, s.fillMode, [](int i) { state().fillMode = i; });
-    next(1);
+    add(QStringLiteral("Enumérer : Jeu des objets"), QStringLiteral("Choisir le nombre d'ogjets"), QStringLiteral("Objets"),
+        {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")},
+        int(objects.indexOf(s.objectCount)), [objects](int i) { state().objectCount = objects[i]; });
+    add(QStringLiteral("Choisir si le clic est visible ou pas"), QString(), QStringLiteral("Clic"),
+        {QStringLiteral("Clic invisible"), QStringLiteral("Clic visible")}, s.clickVisible,
+        [](int i) { state().clickVisible = i; });
+    add(QStringLiteral("Jeu : Mémoriser des quantités"), QStringLiteral("Choisir le nombre de wagons"), QStringLiteral("Wagons"),
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+        s.wagonChoice, [](int i) { state().wagonChoice = i; });
+    add(QStringLiteral("Choisir le nombre de places déjà occupées par wagon"), QString(), QStringLiteral("Occupees"),
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, s.occupiedPerWagon,
+        [](int i) { state().occupiedPerWagon = i; });
+    add(QStringLiteral("Remplissage des wagons"), QString(), QStringLiteral("Remplissage"),
+        {QStringLiteral("Manuel"), QStringLiteral("Automatique")}, s.fillMode, [](int i) { state().fillMode = i; });
     const QList<int> lengths = {5, 10, 15, 19};
-    addChoiceFrame(area,
-                   QStringLiteral("Jeu : Mémoriser une position / Choisir la longueur de la suite à reproduire (nb d'éléments)"),
-                   QStringLiteral("Suite"), top, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("19")},
-                   int(lengths.indexOf(s.sequenceLength)), [lengths](int i) { state().sequenceLength = lengths[i]; });
-    next(1);
+    add(QStringLiteral("Jeu : Mémoriser une position"),
+        QStringLiteral("Choisir la longueur de la suite à reproduire (nb d'éléments)"), QStringLiteral("Suite"),
+        {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("19")},
+        int(lengths.indexOf(s.sequenceLength)), [lengths](int i) { state().sequenceLength = lengths[i]; });
     const QList<int> maxima = {3, 4, 5, 6, 7, 8, 9, 10, 15};
     QStringList maxCaptions;
     for (int m : maxima)
         maxCaptions << QString::number(m);
-    addChoiceFrame(area, QStringLiteral("Collections / Choisir le nombre d'objets maximum de chaque collection"),
-                   QStringLiteral("Collections"), top, maxCaptions, int(maxima.indexOf(s.collectionMax)),
-                   [maxima](int i) { state().collectionMax = maxima[i]; });
+    add(QStringLiteral("Collections"), QStringLiteral("Choisir le nombre d'objets maximum de chaque collection"),
+        QStringLiteral("Collections"), maxCaptions, int(maxima.indexOf(s.collectionMax)),
+        [maxima](int i) { state().collectionMax = maxima[i]; });
 }
 
 // ---- Counting menu ----

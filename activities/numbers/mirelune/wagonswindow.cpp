@@ -31,6 +31,7 @@ QPushButton* pictureButton(QWidget* parent, const QString& caption, const QStrin
 
 ChoicePanel::ChoicePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ChoiceWindow"));
+    setProperty("pimContainer", true);   // its controls follow the screen adaptation
     setAutoFillBackground(true);
     pim::setBackground(this, QColor(170, 200, 255));
     auto* label = new QLabel(QStringLiteral("Choisis juste ce qu'il faut de dessins pour remplir les cases vides"), this);
@@ -192,7 +193,7 @@ void WagonsWindow::startGame() {
         p->setEnabled(true);
     }
     for (pim::PictureBox* s : m_slots) {
-        s->setPicture(kEmptyPlace);
+        s->setPicture(QString());
         s->setBorder(QColor(), 0);
         s->show();
         s->setEnabled(false);
@@ -222,7 +223,7 @@ void WagonsWindow::search() {
     if (!m_playing)
         return;
     for (pim::PictureBox* s : m_slots) {
-        s->setPicture(kEmptyPlace);
+        s->setPicture(QString());
         s->setBorder(QColor(), 0);
         s->setEnabled(false);
     }
@@ -277,7 +278,7 @@ void WagonsWindow::placeClicked(int p) {
     m_places[size_t(p)]->setPicture(kWagonDrawing);
     m_places[size_t(p)]->setEnabled(false);
     m_slots[size_t(m_selected)]->setBorder(QColor(), 0);
-    m_slots[size_t(m_selected)]->setPicture(kEmptyPlace);
+    m_slots[size_t(m_selected)]->setPicture(QString());
     m_selected = WagonsGame::kDrawings;
     setSlotsEnabled(true);
 }
@@ -295,7 +296,7 @@ void WagonsWindow::fillAutomatically() {
             continue;
         m_places[size_t(p)]->setPicture(kWagonDrawing);
         m_places[size_t(p)]->setEnabled(false);
-        m_slots[size_t(next)]->setPicture(kEmptyPlace);
+        m_slots[size_t(next)]->setPicture(QString());
         m_slots[size_t(next)]->setBorder(QColor(), 0);
         ++next;
     }
