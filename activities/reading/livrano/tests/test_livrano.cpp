@@ -1,0 +1,292 @@
+// Livrano: the word-list files and window, the bounded fills of the answer cells, the judging of each
+// exercise, and a fast reading game driven from the workshop menu to the reward.
+#include "game.h"
+#include "gamewindow.h"
+#include "menuwindow.h"
+#include "wordlistwindow.h"
+
+#include "activitytest.h"
+#include "doubles.h"
+#include "random.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+
+using namespace livrano;
+using pim::test::findWindow;
+using pim::test::u;
+
+namespace {
+
+QStringList numbered(int n) {
+    QStringList w;
+    for (int i = 1; i <= n; ++i)
+        w << QStringLiteral("mot%1").arg(i, 2, 10, QLatin1Char('0'));
+    return w;
+}
+
+class LivranoTest : public pim::test::ActivityTest {
+protected:
+    LivranoTest()
+        : ActivityTest({QStringLiteral("livrano"), [] { return new WorkshopMenuWindow; },
+                        [] { return new FastReadingWindow; }, {}}) {}
+    void SetUp() override {
+        ActivityTest::SetUp();
+        workshop() = Workshop();
+        workshop().words = builtinWords();
+    }
+};
+
+TEST(LivranoWords, ATenWordListSavesSortedQuotedWithTheFinalEmptyRecordAndReadsBack) {
+    const QStringList words = {u("été"), u("papa"), u("Rue"), u("maison"), u("bébé"), u("avec"), u("deux"),
+                               u("porte"), u("la maison"), u("papa")};
+    const QStringList sorted = sortedWords(words);
+    EXPECT_EQ(sorted.first(), u("avec"));
+    const auto bytes = wordListBytes(sorted);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->startsWith("\"avec\"\r\n\"b\xe9" "b\xe9\"\r\n"));
+    EXPECT_TRUE(bytes->endsWith("\"\"\r\n"));
+    EXPECT_EQ(bytes->count("\r\n"), 11);
+    const auto back = parseWordList(*bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, sorted);
+    EXPECT_FALSE(parseWordList("\"abc\r\n\"de"));
+}
+
+TEST(LivranoWords, AWordWithADoubleQuoteIsRefusedAndTheCountsOfASaveAreChecked) {
+    EXPECT_FALSE(wordRefusal(u("l\"eau")).isEmpty());
+    EXPECT_FALSE(wordRefusal(u("€uro ✓")).isEmpty());
+    EXPECT_TRUE(wordRefusal(u("cheminée")).isEmpty());
+    EXPECT_EQ(saveRefusal(9), u("Votre liste doit compter au moins 12 mots"));
+    EXPECT_TRUE(saveRefusal(10).isEmpty());
+    EXPECT_TRUE(saveRefusal(300).isEmpty());
+    EXPECT_EQ(saveRefusal(301), u("Votre liste doit compter moins de 300 mots"));
+}
+
+TEST(LivranoRules, TheWordCellsNeverReadPastTheListAndEndOnATenWordListWhoseModelIsTheLast) {
+    struct Case { int n; int modelPosition; };
+    for (const Case c : {Case{10, 10}, Case{5, 3}, Case{1, 1}, Case{24, 1}}) {
+        SCOPED_TRACE(c.n);
+        const QStringList words = numbered(c.n);
+        // The model, the start of the fill, the cell of the model.
+        pim::ScriptedRandom r({pim::valueFor(c.modelPosition - 1, c.n), pim::valueFor(c.n - 1, c.n),
+                               pim::valueFor(4, 10)});
+        FastReadingGame g;
+        g.start(FastReading, 500);
+        ASSERT_TRUE(g.nextTurn(words, r));
+        EXPECT_EQ(g.model(), words[c.modelPosition - 1]);
+        EXPECT_EQ(g.cells()[4], g.model());
+        int models = 0, filled = 0;
+        for (int i = 0; i < kWordCells; ++i) {
+            models += g.cells()[size_t(i)] == g.model() ? 1 : 0;
+            filled += g.cells()[size_t(i)].isEmpty() ? 0 : 1;
+            if (!g.cells()[size_t(i)].isEmpty()) {
+                EXPECT_TRUE(words.contains(g.cells()[size_t(i)]));
+            }
+        }
+        EXPECT_EQ(models, 1);
+        // A list of one word leaves the other cells empty.
+        EXPECT_EQ(filled, c.n == 1 ? 1 : kWordCells);
+        for (int i = kWordCells; i < kCells; ++i)
+            EXPECT_TRUE(g.cells()[size_t(i)].isEmpty());
+    }
+}
+
+TEST(LivranoRules, JudgingTheWordsAndTheLettersOfAWord) {
+    pim::SeededRandom r(7);
+    FastReadingGame g;
+    g.start(RecogniseHard, kPermanentMs);
+    ASSERT_TRUE(g.nextTurn({u("maison")}, r));
+    for (int i = 0; i < kWordCells; ++i) {
+        const QString& w = g.cells()[size_t(i)];
+        ASSERT_EQ(w.size(), 6);
+        int diff = 0;
+        for (int k = 0; k < 6; ++k)
+            diff += w[k] != g.model()[k] ? 1 : 0;
+        EXPECT_LE(diff, 1);
+        if (w != g.model()) {
+            EXPECT_EQ(g.click(i), FastReadingGame::Answer::Wrong);
+            EXPECT_EQ(g.click(i), FastReadingGame::Answer::Ignored) << "the turn is decided";
+            break;
+        }
+    }
+    EXPECT_TRUE(FastReadingGame::sameWord(u("MAISON"), u("maison")));
+    EXPECT_FALSE(FastReadingGame::sameWord(u("Maison"), u("maison")));
+
+    // Code 7, a five-letter word: seven clicks, a wrong letter answers again.
+    FastReadingGame l;
+    l.start(RecogniseLetters, kPermanentMs);
+    ASSERT_TRUE(l.nextTurn({u("porte")}, r));
+    int wrong = -1;
+    for (int i = 0; i < kCells; ++i)
+        if (!l.holdsWordLetter(i))
+            wrong = i;
+    ASSERT_GE(wrong, 0);
+    EXPECT_EQ(l.click(wrong), FastReadingGame::Answer::Retry);
+    EXPECT_EQ(l.click(wrong), FastReadingGame::Answer::Retry);
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < kCells; ++i)
+            if (l.holdsWordLetter(i) && !l.found(i) && l.cells()[size_t(i)] == QString(u("porte")[k])) {
+                EXPECT_EQ(l.click(i), FastReadingGame::Answer::Found);
+                break;
+            }
+    EXPECT_EQ(l.clicks(), 6);
+    EXPECT_EQ(l.click(wrong), FastReadingGame::Answer::Lost) << "the seventh click of a five-letter word";
+
+    // Words longer than twenty letters are never the model of code 7.
+    FastReadingGame longWords;
+    longWords.start(RecogniseLetters, kPermanentMs);
+    EXPECT_FALSE(longWords.nextTurn({u("anticonstitutionnellement")}, r));
+    EXPECT_FALSE(longWords.turnBuilt());
+}
+
+TEST(LivranoRules, TheSheetAndTheHandOffOfAFastReadingGame) {
+    pim::SeededRandom r(3);
+    FastReadingGame g;
+    g.start(FastReading, 500);
+    while (g.nextTurn(builtinWords(), r))
+        for (int i = 0; i < kWordCells; ++i)
+            if (g.cells()[size_t(i)] != g.model()) {
+                g.click(i);
+                break;
+            }
+    EXPECT_TRUE(g.over());
+    EXPECT_EQ(g.successes(), 0);
+    EXPECT_EQ(g.resultText(), u("Tu as réussi  0 fois sur 10"));
+    const QStringList lines = g.sheet({u("Léa"), {}, {}, {}}).lines();
+    EXPECT_TRUE(lines.contains(u("Lecture rapide")));
+    EXPECT_TRUE(lines.contains(u("Le modèle est affiché pendant 0.5 seconde.")));
+    EXPECT_TRUE(lines.contains(u("Tu as réussi 0 fois sur 10.")));
+    const pim::HandOff h = g.handOff();
+    EXPECT_EQ(h.game, u("Lecture Rapide"));
+    EXPECT_EQ(h.objective, u("Tu dois retrouver le mot affiché parmi 10 autres."));
+    EXPECT_EQ(h.task, QString());
+    EXPECT_EQ(h.level, u("Le modèle est affiché pendant 0.5 seconde."));
+}
+
+TEST_F(LivranoTest, TheWordListWindowSavesTenWordsRefusesNineAndAQuote) {
+    auto* w = new WordListWindow(WordListWindow::Mode::Create);
+    w->load();
+    w->nameBox()->setText(u("l\"eau"));
+    dialogs.expectMessage();
+    w->addButton()->click();
+    EXPECT_EQ(w->list()->count(), 0);
+    for (const QString& word : numbered(9)) {
+        w->nameBox()->setText(word);
+        w->addButton()->click();
+    }
+    EXPECT_EQ(w->countLabel()->text(), u("9"));
+    EXPECT_TRUE(w->warningLabel()->isVisible());
+    const QString path = tempPath(QStringLiteral("liste.pim"));
+    dialogs.expectFile(path);
+    dialogs.expectMessage();
+    w->saveList();
+    EXPECT_EQ(dialogs.messageTexts().last(), u("Votre liste doit compter au moins 12 mots"));
+    EXPECT_FALSE(QFile::exists(path));
+    w->nameBox()->setText(u("mot10"));
+    w->addButton()->click();
+    EXPECT_EQ(workshop().words.size(), 10);
+    dialogs.expectFile(tempPath(QStringLiteral("liste")));
+    w->saveList();
+    ASSERT_TRUE(QFile::exists(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(parseWordList(f.readAll()), numbered(10));
+    w->unload();
+    workshop().words.clear();
+    auto* again = new WordListWindow(WordListWindow::Mode::Open);
+    dialogs.expectFile(path);
+    again->load();
+    EXPECT_EQ(workshop().words, numbered(10));
+    EXPECT_EQ(again->windowTitle(), path);
+    again->unload();
+}
+
+TEST_F(LivranoTest, AFastReadingGameOnATenWordListWhoseModelIsTheLastWordIsWonAndHandedOff) {
+    workshop().ownList = 1;
+    pim::app().settingsOpened = true;
+    workshop().words = numbered(10);
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    // Each turn: the model word 10, the fill's start, the model's cell.
+    pim::ScriptedRandom r({pim::valueFor(9, 10), pim::valueFor(9, 10), pim::valueFor(2, 10)});
+    pim::setRandomSource(&r);
+    menu->exerciseButton(FastReading)->click();
+    ASSERT_TRUE(menu->choosingExercise());
+    menu->choiceButton(QStringLiteral("Temps(0)"));
+    menu->findChild<QPushButton*>(QStringLiteral("Temps(0)"))->click();
+    QPointer<FastReadingWindow> game = findWindow<FastReadingWindow>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->windowTitle(), u("Retrouver le mot affiché"));
+    EXPECT_EQ(sound.fileNames(), QStringList{u("flash.wav")});
+    for (int turn = 1; turn <= 10; ++turn) {
+        SCOPED_TRACE(turn);
+        for (int b = 0; b < 4; ++b) {
+            ASSERT_TRUE(game->fla2()->fire());
+            ASSERT_TRUE(game->fla3()->fire());
+        }
+        EXPECT_TRUE(game->model()->isVisible());
+        EXPECT_EQ(game->m1()->interval(), 500);
+        ASSERT_TRUE(game->m1()->fire());
+        EXPECT_FALSE(game->model()->isVisible());
+        EXPECT_EQ(game->cell(2)->text(), u("mot10"));
+        game->cell(5)->setEnabled(true);
+        game->cellClicked(2);
+        game->cellClicked(3);   // the turn is decided: a second answer changes nothing
+        EXPECT_TRUE(game->face(1)->isVisible());
+        ASSERT_TRUE(game->m2()->fire());
+    }
+    EXPECT_EQ(game->game().successes(), 10);
+    EXPECT_EQ(game->resultLabel()->text(), u("Tu as réussi 10 fois sur 10"));
+    EXPECT_TRUE(game->rejouerButton()->isVisible());
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
+    QFile ini(iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("\"Lecture Rapide\""));
+    EXPECT_TRUE(printer.documents().empty());
+    pim::setRandomSource(nullptr);
+    // Back to the exercise's choices, then to the workshop.
+    game->returnItem()->trigger();
+    auto* back = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->choosingExercise());
+    EXPECT_EQ(back->windowTitle(), u("Lecture Rapide"));
+}
+
+TEST_F(LivranoTest, AnAbandonRecordsAndPrintsNothingAndEveryTimerStops) {
+    pim::app().printerOption = 6;
+    dialogs.expectInput(u("Léo"));
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(RecogniseEasy)->click();
+    menu->findChild<QPushButton*>(QStringLiteral("Type(0)"))->click();
+    menu->findChild<QPushButton*>(QStringLiteral("Niveau(0)"))->click();
+    auto* game = findWindow<FastReadingWindow>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->windowTitle(), u("Reconnaître le mot identique au modèle"));
+    EXPECT_TRUE(game->fla2()->isActive());
+    game->abandonItem()->trigger();
+    EXPECT_FALSE(game->fla2()->isActive());
+    EXPECT_EQ(game->resultLabel()->text(), u("Abandon!"));
+    for (pim::WindowTimer* t : {game->fla2(), game->fla3(), game->m1(), game->m2()})
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    pim::test::fireTimers(game);
+    EXPECT_FALSE(game->cell(0)->isVisible());
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_TRUE(programs.started().empty());
+    EXPECT_FALSE(game->abandonItem()->isEnabled());
+    EXPECT_TRUE(game->returnItem()->isEnabled());
+}
+
+TEST_F(LivranoTest, EverySoundTheProgramPlaysIsInstalled) {
+    for (int kind : {FastReading, RecogniseEasy, RecogniseHard, RecogniseLetters})
+        EXPECT_TRUE(allSounds().contains(u("sonlivr2/") + instructionSound(kind)));
+    const QStringList missing = pim::test::missingInstalledFiles(allSounds());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u(", ")).toStdString();
+}
+
+}  // namespace
