@@ -115,8 +115,16 @@ void CollectionWindow::startQuestion() {
 void CollectionWindow::playQuestion() {
     if (!m_inSeries)
         return;
-    for (const QString& s : m_game.instructionSounds())
+    playSounds(m_game.instructionSounds());
+}
+
+void CollectionWindow::playSounds(const QStringList& sounds) {
+    // A window closed during one sound says nothing more.
+    for (const QString& s : sounds) {
+        if (!isVisible())
+            return;
         pim::PlaySound(s, true);
+    }
 }
 
 void CollectionWindow::shapeClicked(int i) {
@@ -145,8 +153,7 @@ void CollectionWindow::judge() {
     }
     m_ok->setEnabled(false);
     const bool won = m_game.judge();
-    for (const QString& s : m_game.verdictSounds())
-        pim::PlaySound(s, true);
+    playSounds(m_game.verdictSounds());
     if (!m_inSeries)
         return;
     m_endOfQuestion->setInterval(won ? 1500 : 4000);

@@ -35,6 +35,7 @@ public:
 
 private:
     void judge();
+    void playSounds(const QStringList& sounds);
     void endOfQuestion();
     void resetShapes();
     void endSeries(bool abandoned);

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 using namespace mirelune;
@@ -651,6 +652,50 @@ TEST_F(MireluneTest, TheCompleteSheetHasItsColumnsInsideItsRules) {
     EXPECT_TRUE(lines[at + 1].startsWith(u("7")));
     EXPECT_TRUE(lines[at + 1].trimmed().endsWith(u("BRAVO")));
     EXPECT_TRUE(lines[at + 4].trimmed().endsWith(u("ERREUR")));
+}
+
+// ---- Every game window ----
+
+// The child closes the window with its close box while the verdict is being said: the window closes
+// once the sound has ended, and nothing is handed off from a window destroyed inside the sound.
+TEST_F(MireluneTest, EachGameWindowClosedWhileItsVerdictIsSaidClosesAfterTheSound) {
+    struct Case {
+        int kind, sub;
+        std::function<void(pim::GameWindow*)> answer;
+    };
+    const Case cases[] = {
+        {0, 0, [](pim::GameWindow* w) { static_cast<ObjectsWindow*>(w)->okButton()->click(); }},
+        {0, 1, [](pim::GameWindow* w) { static_cast<BoxesWindow*>(w)->okButton()->click(); }},
+        {1, 0, [](pim::GameWindow* w) {
+             auto* g = static_cast<WagonsWindow*>(w);
+             g->eraserButton()->click();
+             g->eraserButton()->click();
+         }},
+        {2, 0, [](pim::GameWindow* w) { static_cast<PositionWindow*>(w)->okButton()->click(); }},
+        {3, 0, [](pim::GameWindow* w) { static_cast<CollectionWindow*>(w)->okButton()->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.sub);
+        QPointer<pim::GameWindow> game = open<pim::GameWindow>(c.kind, c.sub);
+        ASSERT_TRUE(game);
+        bool closedInside = false;
+        int waits = 0;
+        sound.waitFor(30, [&](const QString&) {
+            if (game && waits++ == 0) {
+                QCoreApplication::postEvent(game->windowHandle(), new QCloseEvent);
+                QTimer::singleShot(10, [&] { closedInside = !game || !game->isVisible(); });
+            }
+        });
+        const size_t before = sound.played().size();
+        c.answer(game);
+        sound.waitFor(0);
+        EXPECT_EQ(waits, 1) << "no sound is said once the window is closed";
+        EXPECT_EQ(sound.played().size(), before + 1);
+        EXPECT_FALSE(closedInside) << "the window closed inside the sound";
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(game.isNull());
+    }
 }
 
 // ---- Program ----
