@@ -71,12 +71,12 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     auto* frame = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, client(), QStringLiteral("Cadre"));
     frame->setFill(QColor(60, 110, 230));
     frame->setBorder(QColor(20, 40, 140), 2);
-    pim::place(frame, 2880, 1560, 6240, 6600);
+    pim::place(frame, 2880, 1500, 6240, 7020);
     addChoiceWidget(frame);
     const QStringList captions = {S("&Découvrir les nombres "), QStringLiteral("Construire la &suite des nombres"),
                                   QStringLiteral("&Continuer une suite de nombres"), QStringLiteral("&Ranger des nombres"),
                                   QStringLiteral("&Intercaler un nombre entre 2 autres"), S("Suite à &trous")};
-    m_buttons = addChoiceColumn(captions, QStringLiteral("Commande1"), 3360, 1920, 5280, 780, 1050,
+    m_buttons = addChoiceColumn(captions, QStringLiteral("Commande1"), 3360, 1920, 5280, 780, 1020,
                                 [this](int i) { chooseGame(kMenuOrder[std::clamp(i, 0, 5)]); }, 12);
 }
 

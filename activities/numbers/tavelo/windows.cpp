@@ -18,6 +18,7 @@ QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const QColor kGrey(192, 192, 192);
 const QColor kLightYellow(255, 255, 192);
+const QColor kPrizeGround(190, 220, 255);
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& fg, const QColor& bg,
                   double points, int l, int t, int w, int h) {
@@ -105,7 +106,9 @@ PrizeWindow::PrizeWindow() {
     m_page->setTextFont(QStringLiteral("Times New Roman"), 12);
     pim::place(m_page, 240, 0, 6600, 9000);
     m_picture = new pim::PictureBox(client(), QStringLiteral("Image1"));
-    m_picture->setBackground(Qt::white);
+    // A pale sky behind the prize: the white objects (a plate, a glass) stand out on the white window.
+    m_picture->setBackground(kPrizeGround);
+    m_picture->setBorder(QColor(40, 70, 140), 2);
     pim::place(m_picture, 7200, 1800, 4200, 4200);
     m_first = new pim::WindowTimer(this, 1000, QStringLiteral("Minuterie1"));
     m_close = new pim::WindowTimer(this, 5000, QStringLiteral("Minuterie2"));
@@ -413,6 +416,13 @@ OrderWindow::OrderWindow() {
         t->setAlignment(Qt::AlignCenter);
         t->setFrameShape(QFrame::Box);
         t->setLineWidth(2);
+        {
+            // A tile already placed is greyed: the child sees which numbers are left.
+            QPalette p = t->palette();
+            p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+            p.setColor(QPalette::Disabled, QPalette::Window, QColor(235, 235, 235));
+            t->setPalette(p);
+        }
         t->setCursor(Qt::PointingHandCursor);
         pim::place(t, tileSpots[i][0], tileSpots[i][1], 960, 840);
         t->hide();
@@ -651,14 +661,17 @@ MissingWindow::MissingWindow() {
     for (int f = 0; f < 3; ++f)
         m_faces[size_t(f)] = faces[f];
     m_picture = new pim::PictureBox(c, QStringLiteral("Dessin"));
-    m_picture->setBackground(Qt::white);
+    m_picture->setBackground(kPrizeGround);
+    m_picture->setStretch(true);
     pim::place(m_picture, 3600, 3780, 4800, 4320);
     m_picture->hide();
     for (int i = 0; i < 12; ++i) {
         auto* cover = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("cache(%1)").arg(i));
         cover->setFill(QColor(128, 128, 128));
         cover->setBorder(QColor(60, 60, 60), 1);
-        pim::place(cover, 3600 + (i % 4) * 1200, 3780 + (i / 4) * 1440, 1200, 1440);
+        // A little overlap: no seam of the picture shows between two covers.
+        pim::place(cover, 3600 + (i % 4) * 1200, 3780 + (i / 4) * 1440, i % 4 == 3 ? 1200 : 1230,
+                   i / 4 == 2 ? 1440 : 1470);
         m_covers[size_t(i)] = cover;
     }
     createEar(360, 1320, 900, 900);
