@@ -698,6 +698,42 @@ TEST_F(MireluneTest, EachGameWindowClosedWhileItsVerdictIsSaidClosesAfterTheSoun
     }
 }
 
+// Space, Return, Enter and Escape change nothing in any game, the wagons' choice panel included.
+TEST_F(MireluneTest, TheKeysAChildLeansOnChangeNothingInAnyGame) {
+    const std::pair<int, int> games[] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 1}};
+    for (auto [kind, sub] : games) {
+        SCOPED_TRACE(kind * 10 + sub);
+        QPointer<pim::GameWindow> game = open<pim::GameWindow>(kind, sub);
+        ASSERT_TRUE(game);
+        if (auto* wagons = qobject_cast<WagonsWindow*>(game.data()))
+            wagons->searchButton()->click();   // the choice panel open
+        game->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+        const auto state = [&] {
+            QStringList out;
+            for (QWidget* w : game->findChildren<QWidget*>())
+                if (w->isVisibleTo(game))
+                    out << w->objectName() + (w->isEnabled() ? u(" on") : u(" off"));
+            return out;
+        };
+        const QStringList before = state();
+        const size_t sounds = sound.played().size();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_FALSE(f && qobject_cast<QAbstractButton*>(f) && f->focusPolicy() != Qt::NoFocus)
+                << f->objectName().toStdString();
+            QTest::keyClick(game->windowHandle(), key);
+            QApplication::processEvents();
+            ASSERT_TRUE(game);
+        }
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(sound.played().size(), sounds);
+        EXPECT_FALSE(handedOff());
+        game->unload();
+        QApplication::processEvents();
+    }
+}
+
 // ---- Program ----
 
 TEST_F(MireluneTest, TheNameIsAskedUntilItHasOneToFifteenCharacters) {
