@@ -365,13 +365,18 @@ QString instructionSound(int kind) {
         return QStringLiteral("flash.wav");
     case RecogniseLetters:
         return QStringLiteral("reclet.wav");
+    case LetterInWord:
+        return QStringLiteral("vimal.wav");
+    case WordPairs:
+        return QStringLiteral("retorne.wav");
     default:
         return {};
     }
 }
 
 QStringList allSounds() {
-    return {QStringLiteral("sonlivr2/flash.wav"), QStringLiteral("sonlivr2/reclet.wav")};
+    return {QStringLiteral("sonlivr2/flash.wav"), QStringLiteral("sonlivr2/reclet.wav"),
+            QStringLiteral("sonlivr2/vimal.wav"), QStringLiteral("sonlivr2/retorne.wav")};
 }
 
 QString infoCaption(int kind) {
@@ -437,6 +442,34 @@ QStringList infoLines(int kind) {
           << QStringLiteral("* Modifier...: permet de rappeler une liste pour la modifier")
           << QStringLiteral("      N'oubliez pas d'enregistrer vos listes (ATTENTION: l'extension .PIM est obligatoire):");
         break;
+    case LetterInWord:
+        l << QStringLiteral("Lecture: VIMALO") << QString() << QStringLiteral("OBJECTIFS:")
+          << QStringLiteral("Retrouver une lettre dans un mot.") << QStringLiteral("Guettal") << QString()
+          << QStringLiteral("QUE DEVEZ-VOUS FAIRE?") << QStringLiteral("Vous pouvez choisir:")
+          << QStringLiteral("-Une lettre précise ou aléatoire")
+          << QStringLiteral("-Votre liste de mots ou la liste proposée.")
+          << QStringLiteral("-le temps d'affichage du modèle.")
+          << QStringLiteral("-L'affichage des mots en lettres majuscules.") << QString()
+          << QStringLiteral("Avant de lancer l'exercice, vous devez choisir:")
+          << QStringLiteral("-1- le temps d'affichage du mot(1s, 3s ou illimité).")
+          << QStringLiteral("-2- la lettre à trouver ") << QStringLiteral("-3- la liste de mots utilisée.") << QString()
+          << QStringLiteral("COMMENT FAIRE?")
+          << QStringLiteral("Un signal visuel précède toujours l'affichage de la lettre et du mot")
+          << QStringLiteral("Pointer OUI ou NON") << QStringLiteral("La partie se déroule en 10 coups.");
+        break;
+    case WordPairs:
+        l << QStringLiteral("Jeu de lecture: RETORNE MOTS") << QString() << QStringLiteral("OBJECTIFS:")
+          << QStringLiteral("Construire une stratégie de recherche.")
+          << QStringLiteral("Développer sa mémoire visuelle")
+          << QStringLiteral("Reconnaître des lettres ou des mots familiers") << QString()
+          << QStringLiteral("QUE DEVEZ-VOUS FAIRE?") << QStringLiteral("Choisir:")
+          << QStringLiteral("Le nombre de cartes (6, 12 ou 18)")
+          << QStringLiteral("Entrer un minimum de 10 mots ou lettres") << QString()
+          << QStringLiteral("COMMENT FAIRE?") << QStringLiteral("Pointer deux cartes qui se retourneront.")
+          << QStringLiteral("Si elles sont différentes elles disparaissent sinon elles restent affichées.")
+          << QStringLiteral("La partie s'arrète quand toutes les paires ont été reconstituées ou si le nombre d'essais maximum")
+          << QStringLiteral("est atteint (9 essais pour 6 cartes, 36 pour 12 cartes, 81 pour 18 cartes).");
+        break;
     default:
         l << QStringLiteral("Les règles de ce jeu ne sont pas encore disponibles.");
         break;
@@ -445,7 +478,8 @@ QStringList infoLines(int kind) {
 }
 
 QStringList infoHeadings() {
-    return {QStringLiteral("LECTURE RAPIDE"), QStringLiteral("RECONNAITRE"), QStringLiteral("OBJECTIFS:"),
+    return {QStringLiteral("LECTURE RAPIDE"), QStringLiteral("RECONNAITRE"), QStringLiteral("Lecture: VIMALO"),
+            QStringLiteral("Jeu de lecture: RETORNE MOTS"), QStringLiteral("OBJECTIFS:"),
             QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?"),
             QStringLiteral("-1- PARAMETRER VOTRE TRAVAIL:"), QStringLiteral("-2- GERER VOS PROPRES LISTES DE MOTS:"),
             QStringLiteral("Livrano Version 2004")};

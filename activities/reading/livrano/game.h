@@ -43,6 +43,10 @@ struct Workshop {
     QStringList words;           // the working word list, positions 1 to N
     int displayMs = 500;         // fast reading's display time
     bool exerciseMenu = false;   // the menu opens on the current exercise's own choices
+    int letterMs = 2000;         // letter-in-word: 1000, 3000, or 2000 for "Permanent"
+    int letterMode = 0;          // 0: always the same letter, 1: a new letter each turn
+    QString letter = QStringLiteral("A");
+    int cards = 6;               // word pairs: 6, 12 or 18
 };
 Workshop& workshop();
 

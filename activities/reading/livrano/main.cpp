@@ -1,10 +1,11 @@
 // Livrano: the reading workshop of the Pimelo suite.
 #include "gamewindow.h"
+#include "letterwindow.h"
 #include "menuwindow.h"
 
 int main(int, char** argv) {
     return pim::runActivity(argv[0], QStringLiteral("livrano"), [] {
         pim::app().makeMenuWindow = [] { return new livrano::WorkshopMenuWindow; };
-        pim::app().makeGameWindow = [] { return new livrano::FastReadingWindow; };
+        pim::app().makeGameWindow = [] { return livrano::makeExerciseWindow(); };
     });
 }

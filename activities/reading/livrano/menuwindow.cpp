@@ -1,6 +1,8 @@
 #include "menuwindow.h"
 
 #include "game.h"
+#include "gamewindow.h"
+#include "letterwindow.h"
 #include "units.h"
 #include "wordlistwindow.h"
 
@@ -71,6 +73,22 @@ WorkshopMenuWindow::WorkshopMenuWindow() : pim::MenuWindow(menuBarOptions()) {
                                 workshop().kind = i == 0 ? RecogniseEasy : RecogniseHard;
                                 chooseDisplay(kPermanentMs);
                             });
+
+    m_letterTimeButtons = column({QStringLiteral("1 seconde"), QStringLiteral("3 secondes"), QStringLiteral("Permanent")},
+                                 QStringLiteral("Affichage"), [this](int i) {
+                                     workshop().letterMs = i == 0 ? 1000 : i == 1 ? 3000 : 2000;
+                                     showStage(Stage::LetterMode);
+                                 });
+    m_letterModeButtons = column({QStringLiteral("Toujours la même lettre"),
+                                  QStringLiteral("Une lettre différente à chaque coup")},
+                                 QStringLiteral("Lettre"), [this](int i) { chooseLetterMode(i); });
+    m_cardButtons = column({QStringLiteral("6 cartes"), QStringLiteral("12 cartes"), QStringLiteral("18 cartes")},
+                           QStringLiteral("Cartes"), [this](int i) {
+                               workshop().cards = 6 * (i + 1);
+                               loadWordsForExercise();
+                               m_stage = Stage::Workshop;
+                               openGameWindow();
+                           });
 
     // The options frame.
     m_options = new QGroupBox(QStringLiteral("Cocher les options désirées"), client());
@@ -159,7 +177,7 @@ void WorkshopMenuWindow::setChoicesVisible(bool visible) {
     pim::MenuWindow::setChoicesVisible(visible && m_stage == Stage::Workshop);
     m_prompt->setVisible(visible);
     // Only the exercises of the workshop that can be played answer.
-    for (int code : {WordPairs, LetterInWord, HiddenLetters, MixedWords})
+    for (int code : {HiddenLetters, MixedWords})
         if (QPushButton* b = m_buttons[size_t(code)])
             b->setEnabled(false);
 }
@@ -173,6 +191,13 @@ void WorkshopMenuWindow::showStage(Stage s) {
         b->setVisible(s == Stage::Type);
     for (QPushButton* b : m_levelButtons)
         b->setVisible(s == Stage::Level);
+    for (QPushButton* b : m_letterTimeButtons)
+        b->setVisible(s == Stage::LetterTime);
+    for (QPushButton* b : m_letterModeButtons)
+        b->setVisible(s == Stage::LetterMode);
+    for (QPushButton* b : m_cardButtons)
+        b->setVisible(s == Stage::Cards);
+    setDefaultButton(s == Stage::LetterTime ? m_letterTimeButtons[2] : nullptr);
     setChoicesVisible(true);
     m_backToWorkshop->setVisible(s != Stage::Workshop);
     switch (s) {
@@ -192,18 +217,63 @@ void WorkshopMenuWindow::showStage(Stage s) {
         setWindowTitle(QStringLiteral("Reconnaître"));
         m_prompt->setText(QStringLiteral("Choisir le niveau:"));
         break;
+    case Stage::LetterTime:
+        setWindowTitle(QStringLiteral("Vimalo Version 1.0"));
+        m_prompt->setText(QStringLiteral("Choisir le temps d'affichage du  mot:"));
+        break;
+    case Stage::LetterMode:
+        setWindowTitle(QStringLiteral("Vimalo Version 1.0"));
+        m_prompt->setText(QStringLiteral("Voulez-vous jouer avec"));
+        break;
+    case Stage::Cards:
+        setWindowTitle(QStringLiteral("RetorneMots Version 1.0"));
+        m_prompt->setText(QStringLiteral("Voulez-vous jouer avec:"));
+        break;
     }
 }
 
 void WorkshopMenuWindow::chooseExercise(int code) {
-    if (code != FastReading && code != RecogniseEasy)
+    if (code == HiddenLetters || code == MixedWords)
         return;
     workshop().kind = code;
     showExerciseChoices();
 }
 
 void WorkshopMenuWindow::showExerciseChoices() {
-    showStage(workshop().kind == FastReading ? Stage::Display : Stage::Type);
+    switch (workshop().kind) {
+    case FastReading: showStage(Stage::Display); break;
+    case LetterInWord: showStage(Stage::LetterTime); break;
+    case WordPairs: showStage(Stage::Cards); break;
+    default: showStage(Stage::Type); break;
+    }
+}
+
+void WorkshopMenuWindow::chooseLetterMode(int mode) {
+    workshop().letterMode = mode;
+    if (mode == 0) {
+        // The teacher's letter: one character; an empty answer (Cancel) stays in the menu.
+        QString letter;
+        for (int asked = 0; asked < 20 && letter.size() != 1; ++asked) {
+            letter = pim::services().dialogs->input(QStringLiteral("Indiquer la lettre à rechercher"),
+                                                     QStringLiteral("Bonjour"), QStringLiteral("A"));
+            if (letter.isEmpty())
+                return;
+        }
+        if (letter.size() != 1)
+            return;
+        workshop().letter = letter;
+    }
+    loadWordsForExercise();
+    m_stage = Stage::Workshop;
+    openGameWindow();
+}
+
+pim::GameWindow* makeExerciseWindow() {
+    switch (workshop().kind) {
+    case LetterInWord: return new LetterInWordWindow;
+    case WordPairs: return new WordPairsWindow;
+    default: return new FastReadingWindow;
+    }
 }
 
 void WorkshopMenuWindow::chooseDisplay(int ms) {

@@ -38,19 +38,24 @@ protected:
     void setChoicesVisible(bool visible) override;
 
 private:
-    enum class Stage { Workshop, Display, Type, Level };
+    enum class Stage { Workshop, Display, Type, Level, LetterTime, LetterMode, Cards };
     void showStage(Stage s);
     void openWordList(bool openAtOnce, bool modal);
 
     Stage m_stage = Stage::Workshop;
     QLabel* m_prompt = nullptr;
     std::array<QPushButton*, 6> m_buttons{};
-    QList<QPushButton*> m_displayButtons, m_typeButtons, m_levelButtons;
+    void chooseLetterMode(int mode);
+    QList<QPushButton*> m_displayButtons, m_typeButtons, m_levelButtons, m_letterTimeButtons, m_letterModeButtons,
+        m_cardButtons;
     QGroupBox* m_options = nullptr;
     std::array<QCheckBox*, 3> m_boxes{};
     QMenu* m_generalMenu = nullptr;
     QAction* m_backToWorkshop = nullptr;
     QAction* m_exerciseRules = nullptr;
 };
+
+// The game window of the current exercise code.
+pim::GameWindow* makeExerciseWindow();
 
 }  // namespace livrano

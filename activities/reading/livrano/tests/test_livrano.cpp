@@ -2,6 +2,8 @@
 // exercise, and a fast reading game driven from the workshop menu to the reward.
 #include "game.h"
 #include "gamewindow.h"
+#include "letters.h"
+#include "letterwindow.h"
 #include "menuwindow.h"
 #include "wordlistwindow.h"
 
@@ -30,7 +32,12 @@ class LivranoTest : public pim::test::ActivityTest {
 protected:
     LivranoTest()
         : ActivityTest({QStringLiteral("livrano"), [] { return new WorkshopMenuWindow; },
-                        [] { return new FastReadingWindow; }, {}}) {}
+                        [] { return makeExerciseWindow(); }, {}}) {}
+    QPushButton* menuButton(WorkshopMenuWindow* menu, const QString& name) {
+        auto* b = menu->findChild<QPushButton*>(name);
+        EXPECT_TRUE(b && b->isVisible()) << name.toStdString();
+        return b;
+    }
     void SetUp() override {
         ActivityTest::SetUp();
         workshop() = Workshop();
@@ -282,8 +289,166 @@ TEST_F(LivranoTest, AnAbandonRecordsAndPrintsNothingAndEveryTimerStops) {
     EXPECT_TRUE(game->returnItem()->isEnabled());
 }
 
+TEST(LivranoLetters, TheLetterIsFoundWhateverItsCaseAndTheAnswerIsJudgedOnce) {
+    EXPECT_TRUE(LetterInWordGame::letterInWord(u("A"), u("papa")));
+    EXPECT_TRUE(LetterInWordGame::letterInWord(u("a"), u("MAMAN")));
+    EXPECT_FALSE(LetterInWordGame::letterInWord(u("z"), u("maman")));
+    pim::SeededRandom r(1);
+    LetterInWordGame g;
+    g.start(kLetterPermanentMs, 0, u("a"), false);
+    ASSERT_TRUE(g.nextTurn({u("maman")}, r));
+    EXPECT_EQ(g.answer(true), LetterInWordGame::Answer::Right);
+    EXPECT_EQ(g.answer(false), LetterInWordGame::Answer::Ignored);
+    ASSERT_TRUE(g.nextTurn({u("rue")}, r));
+    EXPECT_EQ(g.answer(true), LetterInWordGame::Answer::Wrong);
+    EXPECT_EQ(g.turns()[1].answer, u("oui"));
+    EXPECT_EQ(g.turns()[1].evaluation, u("Erreur"));
+    // A new letter each turn, in capitals with the upper-case flag; the word shown in capitals.
+    LetterInWordGame upper;
+    upper.start(1000, 1, {}, true);
+    ASSERT_TRUE(upper.nextTurn({u("école")}, r));
+    EXPECT_EQ(upper.shownWord(), u("ÉCOLE"));
+    EXPECT_EQ(upper.turns()[0].word, u("école"));
+    EXPECT_TRUE(upper.letter()[0].isUpper());
+}
+
+TEST(LivranoPairs, SixCardsDealThreeWordsTwiceAndTheNinthFailedTryLoses) {
+    pim::SeededRandom r(11);
+    WordPairsGame g;
+    g.start(6);
+    ASSERT_TRUE(g.deal(numbered(3), r));
+    QMap<QString, int> seen;
+    for (int k = 0; k < 6; ++k)
+        ++seen[g.value(k)];
+    EXPECT_EQ(seen.size(), 3);
+    for (int n : seen)
+        EXPECT_EQ(n, 2);
+    int a = 0, b = 1;
+    while (g.value(a) == g.value(b))
+        ++b;
+    for (int t = 1; t <= 9; ++t) {
+        EXPECT_EQ(g.click(a), WordPairsGame::Click::Shown);
+        EXPECT_EQ(g.click(a), WordPairsGame::Click::Ignored) << "the same card twice";
+        EXPECT_EQ(g.click(b), WordPairsGame::Click::Miss);
+        if (t < 9) {
+            EXPECT_EQ(g.click(5 - a), WordPairsGame::Click::Ignored) << "a third card during the look";
+        }
+        EXPECT_EQ(g.turnBack(), t == 9 ? WordPairsGame::Click::Lost : WordPairsGame::Click::Ignored);
+    }
+    EXPECT_TRUE(g.over());
+    EXPECT_EQ(g.resultText(), u("Désolé! Tu as perdu!"));
+    // Fewer list words than pairs: no deal.
+    WordPairsGame big;
+    big.start(18);
+    EXPECT_FALSE(big.deal(numbered(5), r));
+    // The same word twice in the list: two cards of different pairs make a pair.
+    WordPairsGame twice;
+    twice.start(6);
+    ASSERT_TRUE(twice.deal({u("rue"), u("rue"), u("rue")}, r));
+    EXPECT_EQ(twice.click(0), WordPairsGame::Click::Shown);
+    EXPECT_EQ(twice.click(1), WordPairsGame::Click::Pair);
+}
+
+TEST_F(LivranoTest, ALetterInWordGameWonTenTimesPrintsItsSheetAndStartsNoReward) {
+    pim::app().printerOption = 6;
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(LetterInWord)->click();
+    EXPECT_EQ(menu->windowTitle(), u("Vimalo Version 1.0"));
+    menuButton(menu, QStringLiteral("Affichage(2)"))->click();
+    dialogs.expectInput(u("AB"));
+    dialogs.expectInput(u("a"));
+    dialogs.expectInput(u("Zoé"));
+    menuButton(menu, QStringLiteral("Lettre(0)"))->click();
+    auto* game = findWindow<LetterInWordWindow>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->windowTitle(), u("VimaloVersion 1.1"));
+    EXPECT_EQ(sound.fileNames(), QStringList{u("vimal.wav")});
+    for (int turn = 1; turn <= 10; ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_FALSE(game->yesButton()->isEnabled());
+        for (int b = 0; b < 4; ++b) {
+            ASSERT_TRUE(game->fla2()->fire());
+            ASSERT_TRUE(game->fla3()->fire());
+        }
+        // Permanent: the word stays and the answers open at once.
+        EXPECT_TRUE(game->wordLabel()->isVisible());
+        EXPECT_FALSE(game->m1()->isActive());
+        ASSERT_TRUE(game->yesButton()->isEnabled());
+        const bool in = game->game().shownWord().contains(u("a"), Qt::CaseInsensitive);
+        (in ? game->yesButton() : game->noButton())->click();
+        EXPECT_FALSE(game->noButton()->isEnabled());
+        EXPECT_TRUE(game->gauge(turn - 1)->isVisible());
+        ASSERT_TRUE(game->m2()->fire());
+    }
+    EXPECT_EQ(game->resultLabel()->text(), u("Tu as réussi 10 fois sur 10"));
+    EXPECT_TRUE(programs.started().empty());
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_TRUE(lines.contains(u("Lecture: Vimalo")));
+    EXPECT_TRUE(lines.contains(u("Temps d'affichage du mot: illimité.")));
+}
+
+TEST_F(LivranoTest, EighteenWordCardsOnAFiveWordListStopWithTheMessage) {
+    workshop().ownList = 1;
+    pim::app().settingsOpened = true;
+    workshop().words = numbered(5);
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(WordPairs)->click();
+    EXPECT_EQ(menu->windowTitle(), u("RetorneMots Version 1.0"));
+    dialogs.expectMessage();
+    menuButton(menu, QStringLiteral("Cartes(2)"))->click();
+    auto* game = findWindow<WordPairsWindow>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{u("Votre liste de mots n'est pas adaptée à ce jeu")});
+    EXPECT_EQ(dialogs.shown().back().title, u("Erreur"));
+    EXPECT_TRUE(game->returnItem()->isEnabled());
+    EXPECT_FALSE(game->abandonItem()->isEnabled());
+    for (int k = 0; k < 18; ++k)
+        EXPECT_FALSE(game->card(k)->isEnabled());
+}
+
+TEST_F(LivranoTest, AWordPairsGameWonHandsOffItsRecord) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(WordPairs)->click();
+    menuButton(menu, QStringLiteral("Cartes(0)"))->click();
+    auto* game = findWindow<WordPairsWindow>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->windowTitle(), u("Retrouver les paires de mots identiques"));
+    EXPECT_FALSE(game->card(6)->isVisible());
+    // A miss first: both cards go back face down after the look.
+    int a = 0, b = 1;
+    while (game->game().value(a) == game->game().value(b))
+        ++b;
+    game->card(a)->click();
+    game->card(b)->click();
+    EXPECT_EQ(game->card(b)->text(), game->game().value(b));
+    ASSERT_TRUE(game->m1()->fire());
+    EXPECT_TRUE(game->card(a)->text().isEmpty());
+    for (int k = 0; k < 6; ++k)
+        for (int j = k + 1; j < 6; ++j)
+            if (!game->game().paired(k) && game->game().value(k) == game->game().value(j)) {
+                game->card(k)->click();
+                game->card(j)->click();
+            }
+    EXPECT_TRUE(game->game().won());
+    EXPECT_EQ(game->counter()->text(), u(" 4 /  9"));
+    EXPECT_EQ(game->resultLabel()->text(), u("Bravo! Tu as gagné!\nTu as réussi en 4 essais."));
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, u("felicio.exe"));
+    QFile ini(iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray line = ini.readAll();
+    EXPECT_TRUE(line.contains("\"Retorne Mots\",\"Tu dois retrouver les paires de mots identiques.\",\"Tu joues avec 6 cartes.\",\"Tu disposes de 9 essais pour r\xe9ussir\"")) << line.toStdString();
+}
+
 TEST_F(LivranoTest, EverySoundTheProgramPlaysIsInstalled) {
-    for (int kind : {FastReading, RecogniseEasy, RecogniseHard, RecogniseLetters})
+    for (int kind : {FastReading, RecogniseEasy, RecogniseHard, RecogniseLetters, LetterInWord, WordPairs})
         EXPECT_TRUE(allSounds().contains(u("sonlivr2/") + instructionSound(kind)));
     const QStringList missing = pim::test::missingInstalledFiles(allSounds());
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u(", ")).toStdString();
