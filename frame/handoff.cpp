@@ -175,6 +175,8 @@ QString SheetPupil::date(const QString& format) const {
     return (when.isValid() ? when.date() : QDate::currentDate()).toString(format);
 }
 
+QDate SheetPupil::day() const { return when.isValid() ? when.date() : QDate::currentDate(); }
+
 QString SheetPupil::time() const {
     return (when.isValid() ? when.time() : QTime::currentTime()).toString(QStringLiteral("HH:mm:ss"));
 }

@@ -52,6 +52,7 @@ struct SheetPupil {
     // The date in the program's format ("dd MM yyyy", "dd/MM/yyyy"); today when no time was set.
     QString date(const QString& format = QStringLiteral("dd MM yyyy")) const;
     QString time() const;   // "HH:mm:ss"
+    QDate day() const;      // the date of the game; today when no time was set
 };
 
 class ResultsSheet {
@@ -67,6 +68,10 @@ public:
     // date "dd mm yyyy".
     ResultsSheet& header(const QString& firstName, const QDate& date = QDate::currentDate(),
                          const QString& family = QString::fromLatin1(kFont));
+    // The same for the pupil block: the child's name and the day of the game.
+    ResultsSheet& header(const SheetPupil& pupil, const QString& family = QString::fromLatin1(kFont)) {
+        return header(pupil.name, pupil.day(), family);
+    }
     ResultsSheet& blank(int count = 1);
     ResultsSheet& line(const QString& text);
     // "Nombre de passages à ce jeu : 3", "Nombre de réussites à ce jeu: 2".

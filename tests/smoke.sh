@@ -47,7 +47,8 @@ for prog in "$@"; do
     [ -n "$big" ] && break
   done
   if [ -z "$first" ]; then
-    echo "FAIL $prog: no window shown"; failed=$((failed+1))
+    echo "FAIL $prog: no window shown"; kill -0 $pid 2>/dev/null || echo "  (it ended)"; sed 's/^/  | /' "$logs/$prog.log" | tail -20
+    failed=$((failed+1))
   elif ! kill -0 $pid 2>/dev/null; then
     echo "FAIL $prog: ended on its own"; cat "$logs/$prog.log"; failed=$((failed+1))
   elif [ -z "$big" ]; then

@@ -512,6 +512,11 @@ TEST_F(ShellTest, TheSheetsPupilBlockCarriesTheTrackedFiguresOnly) {
     fixed.when = QDateTime(QDate(2004, 3, 5), QTime(9, 7, 2));
     EXPECT_EQ(fixed.date(), QStringLiteral("05 03 2004"));
     EXPECT_EQ(fixed.time(), QStringLiteral("09:07:02"));
+    fixed.name = QStringLiteral("Noé");
+    PrintDocument headed;
+    ResultsSheet(headed).header(fixed);
+    EXPECT_TRUE(headed.lines().join(QLatin1Char('|')).contains(QStringLiteral("05 03 2004")));
+    EXPECT_TRUE(headed.lines().join(QLatin1Char('|')).contains(QStringLiteral("Noé")));
 }
 
 TEST_F(ShellTest, RulesHeadingsAreBlueAndTheItemsCanStandUnderOneMenu) {

@@ -199,7 +199,7 @@ pim::HandOff handOff(const Game& g) {
 pim::PrintDocument resultsSheet(const Game& g, const pim::SheetPupil& pupil) {
     pim::PrintDocument doc(programTitle());
     pim::ResultsSheet sheet(doc, {1, 20});
-    sheet.header(pupil.name, pupil.when.isValid() ? pupil.when.date() : QDate::currentDate());
+    sheet.header(pupil);
     sheet.blank();
     sheet.line(programTitle() + s(" : ") + gameTitle(g.kind()));
     sheet.blank();

@@ -339,7 +339,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Retorne"));
     pim::ResultsSheet sheet(doc);
     const QString word = setWord(d.set);
-    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
+    sheet.header(d.pupil)
         .blank()
         .line(QStringLiteral("Lecture: Retorne des ") + word)
         .blank(2)

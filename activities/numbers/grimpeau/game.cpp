@@ -199,7 +199,7 @@ pim::HandOff handOff(int floors) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Grimpeau"));
     pim::ResultsSheet sheet(doc);
-    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
+    sheet.header(d.pupil)
         .blank()
         .line(QStringLiteral("    Mathématiques: Jeu de Grimpeau"))
         .blank(2)

@@ -223,7 +223,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     const Settings v = validSettings(d.settings);
     pim::PrintDocument doc(QStringLiteral("Perlino"));
     pim::ResultsSheet sheet(doc);
-    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate()).blank().line(QStringLiteral("Mathématiques: Perlino ")).blank(2);
+    sheet.header(d.pupil).blank().line(QStringLiteral("Mathématiques: Perlino ")).blank(2);
     if (v.dice == 2)
         sheet.line(QStringLiteral("   ") + upTo() + QLatin1Char(' ') + QString::number(largestTotal(v)));
     else

@@ -293,7 +293,7 @@ QString sheetDate(const QDate& d) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Pesolin"));
     pim::ResultsSheet sheet(doc);
-    const QDate date = d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate();
+    const QDate date = d.pupil.day();
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);
     sheet.blank();
     sheet.row({d.pupil.name, QString(), sheetDate(date)});

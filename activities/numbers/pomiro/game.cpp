@@ -233,7 +233,7 @@ const QStringList kHeadings = {QStringLiteral("Quantité"), QStringLiteral("Rép
 
 void sheetStart(pim::ResultsSheet& sheet, const pim::SheetPupil& p, const QString& subjectLine, const QStringList& task,
                 int n) {
-    sheet.header(p.name, p.when.isValid() ? p.when.date() : QDate::currentDate()).blank().line(subjectLine).blank();
+    sheet.header(p).blank().line(subjectLine).blank();
     for (const QString& l : task)
         sheet.line(l);
     sheet.line(upTo(n));

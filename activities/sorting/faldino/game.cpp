@@ -355,7 +355,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Faldino"));
     pim::ResultsSheet sheet(doc);
     const bool pictures = d.settings.GameKind == Pictures;
-    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
+    sheet.header(d.pupil)
         .blank()
         .line(QStringLiteral("    Pré-lecture: Jeu de Faldino"))
         .blank(2)

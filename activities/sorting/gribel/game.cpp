@@ -209,7 +209,7 @@ pim::HandOff handOff(int kind) {
 pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::PrintDocument doc(QStringLiteral("Gribel"));
     pim::ResultsSheet sheet(doc);
-    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
+    sheet.header(d.pupil)
         .blank()
         .line(subject())
         .blank(2)

@@ -303,7 +303,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     // The result of a try in a column of its own, right of the longest "21- blanc sur la carte N°  6".
     pim::ResultsSheet sheet(doc, {1, 32, 29});
     const int cards = validCardCount(d.order.cards);
-    sheet.header(d.pupil.name, d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate())
+    sheet.header(d.pupil)
         .blank()
         .line(QStringLiteral("Mathématiques: Raisona"))
         .blank()

@@ -208,7 +208,7 @@ pim::PrintDocument resultsSheet(const SheetData& d) {
     pim::ResultsSheet sheet(doc, {1, 11, 21});
     const QString rule(52, QLatin1Char('-'));
     // The month in words, in French.
-    const QDate date = d.pupil.when.isValid() ? d.pupil.when.date() : QDate::currentDate();
+    const QDate date = d.pupil.day();
     const QLocale fr(QLocale::French, QLocale::France);
     const int n = validLines(d.lines);
     doc.setFont(QString::fromLatin1(pim::ResultsSheet::kFont), 12);

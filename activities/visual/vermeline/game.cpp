@@ -183,7 +183,7 @@ pim::HandOff ShownGame::handOff() const {
 pim::PrintDocument ShownGame::sheet(const pim::SheetPupil& pupil) const {
     pim::PrintDocument doc;
     pim::ResultsSheet sh(doc);
-    sh.header(pupil.name, pupil.when.isValid() ? pupil.when.date() : QDate::currentDate()).blank().line(s("Mathématiques: LES COULEURS")).blank(2);
+    sh.header(pupil).blank().line(s("Mathématiques: LES COULEURS")).blank(2);
     sh.line(s("Tu dois retrouver la couleur affichée."));
     sh.line(s("Tu joues avec %1 couleurs").arg(m_diff.robots) + m_diff.text);
     sh.tracking(pupil);
