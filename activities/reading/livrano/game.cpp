@@ -369,6 +369,8 @@ QString instructionSound(int kind) {
         return QStringLiteral("vimal.wav");
     case WordPairs:
         return QStringLiteral("retorne.wav");
+    case HiddenLetters:
+        return QStringLiteral("letcah.wav");
     default:
         return {};
     }
@@ -376,7 +378,10 @@ QString instructionSound(int kind) {
 
 QStringList allSounds() {
     return {QStringLiteral("sonlivr2/flash.wav"), QStringLiteral("sonlivr2/reclet.wav"),
-            QStringLiteral("sonlivr2/vimal.wav"), QStringLiteral("sonlivr2/retorne.wav")};
+            QStringLiteral("sonlivr2/vimal.wav"), QStringLiteral("sonlivr2/retorne.wav"),
+            QStringLiteral("sonlivr2/letcah.wav"), QStringLiteral("sonlivr2/mel1.wav"),
+            QStringLiteral("sonlivr2/mel2.wav"),   QStringLiteral("sonlivr2/recop1.wav"),
+            QStringLiteral("sonlivr2/recop2.wav")};
 }
 
 QString infoCaption(int kind) {
@@ -470,8 +475,38 @@ QStringList infoLines(int kind) {
           << QStringLiteral("La partie s'arrète quand toutes les paires ont été reconstituées ou si le nombre d'essais maximum")
           << QStringLiteral("est atteint (9 essais pour 6 cartes, 36 pour 12 cartes, 81 pour 18 cartes).");
         break;
+    case MixedWords:
+        l << QStringLiteral("Jeu de lecture: MOTS MELES") << QString() << QStringLiteral("OBJECTIFS:")
+          << QStringLiteral("Donner du sens aux mots, apprendre leur orthographe")
+          << QStringLiteral("Reconstituer des mots, leurs lettres étant mélangées")
+          << QStringLiteral("Recopier des mots en respectant le sens de l'écriture") << QString()
+          << QStringLiteral("QUE DEVEZ-VOUS FAIRE?") << QStringLiteral("Choisir:")
+          << QStringLiteral("-Reconstituer un mot ou copier un mot")
+          << QStringLiteral("-Pour la copie, le temps d'affichage du modèle (permanent, 1/2 seconde, 2 secondes ou à volonté)")
+          << QStringLiteral("(L'option 'A volonté' permet à l'enfant de déterminer son temps d'observation du mot)")
+          << QStringLiteral("-Le nombre de lettres proposées") << QString() << QStringLiteral("COMMENT FAIRE?")
+          << QStringLiteral("Entrer un minimum de 10 mots( ATTENTION mots de 12 lettres maximum)")
+          << QStringLiteral("Cliquer sur une lettre puis sur sa place dans le mot.")
+          << QStringLiteral("Pour l'exercice de copie vous devez IMPERATIVEMENT suivre le sens de l'écriture!")
+          << QStringLiteral("Vous avez droit à un nombre d'essais limité à 2 fois le nombre de lettres du mot.")
+          << QStringLiteral("5 mots sont proposés par partie.");
+        break;
+    case HiddenLetters:
+        l << QStringLiteral("Jeu de lecture: LETTRES CACHEES") << QString() << QStringLiteral("OBJECTIFS:")
+          << QStringLiteral("Construire un champ lexical.")
+          << QStringLiteral("Donner du sens aux mots, apprendre leur orthographe")
+          << QStringLiteral("Retrouver les mots proposés par l'ordinateur") << QString()
+          << QStringLiteral("Avant de lancer l'exercice, vous devez préciser:")
+          << QStringLiteral("-1- Le nombre de lettres à cacher (1, 2, 3 ou 4)")
+          << QStringLiteral("-2- La liste de mots utilisée (la vôtre ou celle proposée)")
+          << QStringLiteral("-3- L'affichage des mots en lettres majuscules ou non")
+          << QStringLiteral("-4- L'impression automatique ou non") << QString() << QStringLiteral("POUR JOUER:")
+          << QStringLiteral("Cliquer sur une lettre puis sur sa place supposée dans le mot.")
+          << QStringLiteral("Si la place ou la lettre sont incorrectes, la lettre disparaitra.")
+          << QStringLiteral("Vous avez droit à 2 essais par lettre manquante.")
+          << QStringLiteral("10 mots sont proposés par partie.");
+        break;
     default:
-        l << QStringLiteral("Les règles de ce jeu ne sont pas encore disponibles.");
         break;
     }
     return l;
@@ -479,7 +514,8 @@ QStringList infoLines(int kind) {
 
 QStringList infoHeadings() {
     return {QStringLiteral("LECTURE RAPIDE"), QStringLiteral("RECONNAITRE"), QStringLiteral("Lecture: VIMALO"),
-            QStringLiteral("Jeu de lecture: RETORNE MOTS"), QStringLiteral("OBJECTIFS:"),
+            QStringLiteral("Jeu de lecture: RETORNE MOTS"), QStringLiteral("Jeu de lecture: MOTS MELES"),
+            QStringLiteral("Jeu de lecture: LETTRES CACHEES"), QStringLiteral("POUR JOUER:"), QStringLiteral("OBJECTIFS:"),
             QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?"),
             QStringLiteral("-1- PARAMETRER VOTRE TRAVAIL:"), QStringLiteral("-2- GERER VOS PROPRES LISTES DE MOTS:"),
             QStringLiteral("Livrano Version 2004")};

@@ -47,6 +47,10 @@ struct Workshop {
     int letterMode = 0;          // 0: always the same letter, 1: a new letter each turn
     QString letter = QStringLiteral("A");
     int cards = 6;               // word pairs: 6, 12 or 18
+    int mixedMode = 0;           // Mots Mêlés: 0 rebuild, 1 copy
+    int mixedDisplay = 0;        // copy: 0 permanent, 1 half a second, 2 two seconds, 3 at will
+    int mixedLetters = 0;        // 0: as many tiles as letters, 1: four more
+    int hiddenLetters = 0;       // Lettres cachées: 0 to 3 for 1 to 4 hidden letters
 };
 Workshop& workshop();
 

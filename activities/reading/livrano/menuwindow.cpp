@@ -3,6 +3,7 @@
 #include "game.h"
 #include "gamewindow.h"
 #include "letterwindow.h"
+#include "tilewindow.h"
 #include "units.h"
 #include "wordlistwindow.h"
 
@@ -85,10 +86,35 @@ WorkshopMenuWindow::WorkshopMenuWindow() : pim::MenuWindow(menuBarOptions()) {
     m_cardButtons = column({QStringLiteral("6 cartes"), QStringLiteral("12 cartes"), QStringLiteral("18 cartes")},
                            QStringLiteral("Cartes"), [this](int i) {
                                workshop().cards = 6 * (i + 1);
-                               loadWordsForExercise();
-                               m_stage = Stage::Workshop;
-                               openGameWindow();
+                               openExercise();
                            });
+
+    m_mixedModeButtons = column({QStringLiteral("Reconstituer un mot"), QStringLiteral("Copier un mot")},
+                                QStringLiteral("Mode"), [this](int i) {
+                                    workshop().mixedMode = i;
+                                    showStage(i == 0 ? Stage::MixedLetters : Stage::MixedDisplay);
+                                });
+    m_mixedDisplayButtons = column({QStringLiteral("Permanent"), QStringLiteral("1/2 seconde"), QStringLiteral("2 secondes"),
+                                    QStringLiteral("A volonté")},
+                                   QStringLiteral("Modele"), [this](int i) {
+                                       workshop().mixedDisplay = i;
+                                       showStage(Stage::MixedLetters);
+                                   });
+    for (int i = 0; i < m_mixedDisplayButtons.size(); ++i)
+        pim::place(m_mixedDisplayButtons[i], 3600, 2520 + 1320 * i, 4800, 1080);
+    m_mixedLetterButtons = column({QStringLiteral("Même nombre de lettres"), QStringLiteral("Plus de lettres")},
+                                  QStringLiteral("Lettres"), [this](int i) {
+                                      workshop().mixedLetters = i;
+                                      openExercise();
+                                  });
+    m_hiddenButtons = column({QStringLiteral("1 lettre"), QStringLiteral("2 lettres"), QStringLiteral("3 lettres"),
+                              QStringLiteral("4 lettres")},
+                             QStringLiteral("Cacher"), [this](int i) {
+                                 workshop().hiddenLetters = i;
+                                 openExercise();
+                             });
+    for (int i = 0; i < m_hiddenButtons.size(); ++i)
+        pim::place(m_hiddenButtons[i], 3600, 2520 + 1320 * i, 4800, 1080);
 
     // The options frame.
     m_options = new QGroupBox(QStringLiteral("Cocher les options désirées"), client());
@@ -177,9 +203,6 @@ void WorkshopMenuWindow::setChoicesVisible(bool visible) {
     pim::MenuWindow::setChoicesVisible(visible && m_stage == Stage::Workshop);
     m_prompt->setVisible(visible);
     // Only the exercises of the workshop that can be played answer.
-    for (int code : {HiddenLetters, MixedWords})
-        if (QPushButton* b = m_buttons[size_t(code)])
-            b->setEnabled(false);
 }
 
 void WorkshopMenuWindow::showStage(Stage s) {
@@ -197,6 +220,14 @@ void WorkshopMenuWindow::showStage(Stage s) {
         b->setVisible(s == Stage::LetterMode);
     for (QPushButton* b : m_cardButtons)
         b->setVisible(s == Stage::Cards);
+    for (QPushButton* b : m_mixedModeButtons)
+        b->setVisible(s == Stage::MixedMode);
+    for (QPushButton* b : m_mixedDisplayButtons)
+        b->setVisible(s == Stage::MixedDisplay);
+    for (QPushButton* b : m_mixedLetterButtons)
+        b->setVisible(s == Stage::MixedLetters);
+    for (QPushButton* b : m_hiddenButtons)
+        b->setVisible(s == Stage::Hidden);
     setDefaultButton(s == Stage::LetterTime ? m_letterTimeButtons[2] : nullptr);
     setChoicesVisible(true);
     m_backToWorkshop->setVisible(s != Stage::Workshop);
@@ -229,12 +260,26 @@ void WorkshopMenuWindow::showStage(Stage s) {
         setWindowTitle(QStringLiteral("RetorneMots Version 1.0"));
         m_prompt->setText(QStringLiteral("Voulez-vous jouer avec:"));
         break;
+    case Stage::MixedMode:
+        setWindowTitle(QStringLiteral("Mots Mêlés"));
+        m_prompt->setText(QStringLiteral("Choisir:"));
+        break;
+    case Stage::MixedDisplay:
+        setWindowTitle(QStringLiteral("Mots Mêlés"));
+        m_prompt->setText(QStringLiteral("Choisir le temps d'affichage du modèle:"));
+        break;
+    case Stage::MixedLetters:
+        setWindowTitle(QStringLiteral("Mots Mêlés"));
+        m_prompt->setText(QStringLiteral("Choisir le nombre de lettres proposées:"));
+        break;
+    case Stage::Hidden:
+        setWindowTitle(QStringLiteral("Lettres Cachées"));
+        m_prompt->setText(QStringLiteral("Voulez-vous cacher:"));
+        break;
     }
 }
 
 void WorkshopMenuWindow::chooseExercise(int code) {
-    if (code == HiddenLetters || code == MixedWords)
-        return;
     workshop().kind = code;
     showExerciseChoices();
 }
@@ -244,6 +289,8 @@ void WorkshopMenuWindow::showExerciseChoices() {
     case FastReading: showStage(Stage::Display); break;
     case LetterInWord: showStage(Stage::LetterTime); break;
     case WordPairs: showStage(Stage::Cards); break;
+    case MixedWords: showStage(Stage::MixedMode); break;
+    case HiddenLetters: showStage(Stage::Hidden); break;
     default: showStage(Stage::Type); break;
     }
 }
@@ -263,6 +310,10 @@ void WorkshopMenuWindow::chooseLetterMode(int mode) {
             return;
         workshop().letter = letter;
     }
+    openExercise();
+}
+
+void WorkshopMenuWindow::openExercise() {
     loadWordsForExercise();
     m_stage = Stage::Workshop;
     openGameWindow();
@@ -272,6 +323,8 @@ pim::GameWindow* makeExerciseWindow() {
     switch (workshop().kind) {
     case LetterInWord: return new LetterInWordWindow;
     case WordPairs: return new WordPairsWindow;
+    case MixedWords: return new MixedWordsWindow;
+    case HiddenLetters: return new HiddenLettersWindow;
     default: return new FastReadingWindow;
     }
 }

@@ -38,7 +38,8 @@ protected:
     void setChoicesVisible(bool visible) override;
 
 private:
-    enum class Stage { Workshop, Display, Type, Level, LetterTime, LetterMode, Cards };
+    enum class Stage { Workshop, Display, Type, Level, LetterTime, LetterMode, Cards, MixedMode, MixedDisplay,
+                       MixedLetters, Hidden };
     void showStage(Stage s);
     void openWordList(bool openAtOnce, bool modal);
 
@@ -47,7 +48,8 @@ private:
     std::array<QPushButton*, 6> m_buttons{};
     void chooseLetterMode(int mode);
     QList<QPushButton*> m_displayButtons, m_typeButtons, m_levelButtons, m_letterTimeButtons, m_letterModeButtons,
-        m_cardButtons;
+        m_cardButtons, m_mixedModeButtons, m_mixedDisplayButtons, m_mixedLetterButtons, m_hiddenButtons;
+    void openExercise();
     QGroupBox* m_options = nullptr;
     std::array<QCheckBox*, 3> m_boxes{};
     QMenu* m_generalMenu = nullptr;

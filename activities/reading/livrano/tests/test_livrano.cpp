@@ -5,6 +5,8 @@
 #include "letters.h"
 #include "letterwindow.h"
 #include "menuwindow.h"
+#include "tiles.h"
+#include "tilewindow.h"
 #include "wordlistwindow.h"
 
 #include "activitytest.h"
@@ -32,7 +34,7 @@ class LivranoTest : public pim::test::ActivityTest {
 protected:
     LivranoTest()
         : ActivityTest({QStringLiteral("livrano"), [] { return new WorkshopMenuWindow; },
-                        [] { return makeExerciseWindow(); }, {}}) {}
+                        [] { return makeExerciseWindow(); }, [] { registerPictures(); }}) {}
     QPushButton* menuButton(WorkshopMenuWindow* menu, const QString& name) {
         auto* b = menu->findChild<QPushButton*>(name);
         EXPECT_TRUE(b && b->isVisible()) << name.toStdString();
@@ -447,9 +449,205 @@ TEST_F(LivranoTest, AWordPairsGameWonHandsOffItsRecord) {
     EXPECT_TRUE(line.contains("\"Retorne Mots\",\"Tu dois retrouver les paires de mots identiques.\",\"Tu joues avec 6 cartes.\",\"Tu disposes de 9 essais pour r\xe9ussir\"")) << line.toStdString();
 }
 
+// The tile that holds a letter, not used yet.
+int tileWith(const TileGame& g, const QString& letter) {
+    for (int t = 0; t < int(g.tiles().size()); ++t)
+        if (!g.tileUsed(t) && g.tiles()[size_t(t)] == letter)
+            return t;
+    return -1;
+}
+
+TEST(LivranoTiles, HiddenLettersOnAShortWordHideOneLetterLessAndCountEveryLetterOnce) {
+    pim::SeededRandom r(5);
+    HiddenLettersGame g;
+    g.start(3, false);
+    ASSERT_EQ(g.nextWord({u("rue")}, r), HiddenLettersGame::Next::Ready);
+    EXPECT_EQ(g.hiddenCount(), 2);
+    EXPECT_EQ(g.triesAllowed(), 4);
+    std::vector<int> hidden;
+    for (int i = 0; i < 3; ++i)
+        if (g.isHidden(i))
+            hidden.push_back(i);
+    ASSERT_EQ(hidden.size(), 2u);
+    // Two letters placed one right after the other both count: the word is won.
+    ASSERT_TRUE(g.selectTile(tileWith(g, QString(u("rue")[hidden[0]]))));
+    EXPECT_EQ(g.place(hidden[0]), Placed::Right);
+    const int again = tileWith(g, QString(u("rue")[hidden[1]]));
+    ASSERT_TRUE(g.selectTile(again));
+    EXPECT_EQ(g.place(hidden[0]), Placed::Ignored) << "a cell found takes no second letter";
+    EXPECT_EQ(g.place(hidden[1]), Placed::Won);
+    EXPECT_EQ(g.successes(), 1);
+    EXPECT_EQ(g.turns()[0].hidden.size(), 2);
+
+    // Four wrong attempts fail the word.
+    ASSERT_EQ(g.nextWord({u("rue")}, r), HiddenLettersGame::Next::Ready);
+    int wrongCell = -1, wrongTile = -1;
+    for (int i = 0; i < 3; ++i)
+        if (g.isHidden(i))
+            wrongCell = i;
+    for (int t = 0; t < kHiddenTiles; ++t)
+        if (g.tiles()[size_t(t)] != QString(u("rue")[wrongCell]))
+            wrongTile = t;
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_TRUE(g.selectTile(wrongTile));
+        EXPECT_EQ(g.place(wrongCell), k == 4 ? Placed::Failed : Placed::Wrong);
+    }
+    EXPECT_EQ(g.turns()[1].evaluation, u("Erreur"));
+    // Words of 13 letters or more are never drawn.
+    HiddenLettersGame longWord;
+    longWord.start(0, false);
+    EXPECT_EQ(longWord.nextWord({u("extraordinaire")}, r), HiddenLettersGame::Next::NoWord);
+}
+
+TEST(LivranoTiles, MixedWordsLayTheTilesAndCopyFollowsTheWritingOrder) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        pim::SeededRandom r(seed);
+        MixedWordsGame g;
+        g.start(0, 0, 0, false);
+        ASSERT_EQ(g.nextWord({u("Rue")}, r), MixedWordsGame::Next::Ready);
+        EXPECT_EQ(g.word(), u("rue"));
+        ASSERT_EQ(g.tiles().size(), 3u);
+        QStringList letters(g.tiles().begin(), g.tiles().end());
+        letters.sort();
+        EXPECT_EQ(letters, (QStringList{u("e"), u("r"), u("u")}));
+        EXPECT_NE(g.tiles()[0], u("r")) << "seed " << seed;
+    }
+    pim::SeededRandom r(2);
+    MixedWordsGame more;
+    more.start(0, 0, 1, true);
+    ASSERT_EQ(more.nextWord({u("rue")}, r), MixedWordsGame::Next::Ready);
+    EXPECT_EQ(more.word(), u("RUE"));
+    EXPECT_EQ(more.tiles().size(), 7u);
+
+    // Copy: a click on the third cell first is a wrong attempt; three of them fail a three-letter word.
+    MixedWordsGame copy;
+    copy.start(1, 0, 0, false);
+    ASSERT_EQ(copy.nextWord({u("rue")}, r), MixedWordsGame::Next::Ready);
+    ASSERT_TRUE(copy.selectTile(tileWith(copy, u("e"))));
+    EXPECT_EQ(copy.place(2), Placed::Wrong);
+    EXPECT_TRUE(copy.answer(2).isEmpty());
+    EXPECT_EQ(copy.place(2), Placed::Wrong);
+    EXPECT_EQ(copy.place(2), Placed::Failed);
+    EXPECT_EQ(copy.answer(0), u("r")) << "the missing letters are shown";
+    // Rebuild: a wrong letter is erased, its tile stays; the letters placed right after another count.
+    MixedWordsGame rebuild;
+    rebuild.start(0, 0, 0, false);
+    ASSERT_EQ(rebuild.nextWord({u("rue")}, r), MixedWordsGame::Next::Ready);
+    const int e = tileWith(rebuild, u("e"));
+    ASSERT_TRUE(rebuild.selectTile(e));
+    EXPECT_EQ(rebuild.place(0), Placed::Wrong);
+    EXPECT_FALSE(rebuild.tileUsed(e));
+    EXPECT_EQ(rebuild.place(2), Placed::Right);
+    EXPECT_EQ(rebuild.place(2), Placed::Ignored);
+    ASSERT_TRUE(rebuild.selectTile(tileWith(rebuild, u("r"))));
+    EXPECT_EQ(rebuild.place(0), Placed::Right);
+    ASSERT_TRUE(rebuild.selectTile(tileWith(rebuild, u("u"))));
+    EXPECT_EQ(rebuild.place(1), Placed::Won);
+    EXPECT_EQ(rebuild.lettersPlaced(), 3);
+    // A list without a word of 2 to 10 letters.
+    MixedWordsGame none;
+    none.start(0, 0, 0, false);
+    EXPECT_EQ(none.nextWord({u("a"), u("anticonstitutionnel")}, r), MixedWordsGame::Next::NoWord);
+}
+
+TEST_F(LivranoTest, TenWordsFoundInLettresCacheesShowTheTenShapesAndPrintTheSheet) {
+    pim::app().printerOption = 6;
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(HiddenLetters)->click();
+    EXPECT_EQ(menu->windowTitle(), u("Lettres Cachées"));
+    dialogs.expectInput(u("Zoé"));
+    menuButton(menu, QStringLiteral("Cacher(1)"))->click();
+    auto* game = findWindow<HiddenLettersWindow>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->windowTitle(), u("Lettres cachées  V 1.1"));
+    EXPECT_EQ(sound.fileNames(), QStringList{u("letcah.wav")});
+    for (int turn = 1; turn <= 10; ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_EQ(game->counter()->text(), QStringLiteral("%1/ 10").arg(turn, 2));
+        const QString word = game->game().word();
+        std::vector<int> hidden;
+        for (int i = 0; i < int(word.size()); ++i)
+            if (game->game().isHidden(i))
+                hidden.push_back(i);
+        for (int i : hidden) {
+            EXPECT_TRUE(game->wordCell(i)->text().isEmpty());
+            const int t = tileWith(game->game(), QString(word[i]));
+            ASSERT_GE(t, 0);
+            Q_EMIT game->tile(t)->clicked();
+            Q_EMIT game->wordCell(i)->clicked();
+        }
+        EXPECT_TRUE(game->reward(turn - 1)->isVisible());
+    }
+    EXPECT_EQ(game->resultLabel()->text(), u("Bravo! Tu as gagné!"));
+    EXPECT_TRUE(programs.started().empty());
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_TRUE(printer.documents()[0].lines().contains(u("2 lettres sont cachées dans chaque mot.")));
+}
+
+TEST_F(LivranoTest, FiveWordsRebuiltInMotsMelesAreHandedOff) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(MixedWords)->click();
+    EXPECT_EQ(menu->windowTitle(), u("Mots Mêlés"));
+    menuButton(menu, QStringLiteral("Mode(0)"))->click();
+    menuButton(menu, QStringLiteral("Lettres(1)"))->click();
+    auto* game = findWindow<MixedWordsWindow>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->windowTitle(), u("Retrouve le mot : Attention toutes les lettres ne sont pas utiles! "));
+    EXPECT_EQ(sound.fileNames(), QStringList{u("mel2.wav")});
+    for (int turn = 1; turn <= 5; ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_FALSE(game->wordCell(0)->isVisible()) << "rebuilding never shows the model";
+        const QString word = game->game().word();
+        for (int i = 0; i < int(word.size()); ++i) {
+            const int t = tileWith(game->game(), QString(word[i]));
+            ASSERT_GE(t, 0);
+            Q_EMIT game->tile(t)->clicked();
+            game->answerClicked(i);
+        }
+    }
+    EXPECT_EQ(game->resultLabel()->text(), u("Bravo! Tu as gagné!"));
+    ASSERT_EQ(programs.started().size(), 1u);
+    QFile ini(iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("\"Mots M\xeal\xe9s\""));
+}
+
+TEST_F(LivranoTest, CopyingAtWillShowsTheModelUntilJouerIsClicked) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<WorkshopMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->exerciseButton(MixedWords)->click();
+    menuButton(menu, QStringLiteral("Mode(1)"))->click();
+    menuButton(menu, QStringLiteral("Modele(3)"))->click();
+    menuButton(menu, QStringLiteral("Lettres(0)"))->click();
+    auto* game = findWindow<MixedWordsWindow>();
+    ASSERT_NE(game, nullptr);
+    for (int b = 0; b < 6; ++b) {
+        ASSERT_TRUE(game->fla2()->fire());
+        ASSERT_TRUE(game->fla3()->fire());
+    }
+    EXPECT_TRUE(game->wordCell(0)->isVisible());
+    EXPECT_TRUE(game->playPicture()->isVisible());
+    EXPECT_FALSE(game->tile(0)->isVisible());
+    Q_EMIT game->answerCell(0)->clicked();   // the tiles are not out: nothing counts
+    EXPECT_EQ(game->game().wrongAttempts(), 0);
+    game->playPicture()->click();
+    EXPECT_FALSE(game->wordCell(0)->isVisible());
+    EXPECT_TRUE(game->answerCell(0)->isVisible());
+    game->abandonItem()->trigger();
+    EXPECT_EQ(game->resultLabel()->text(), u("Abandon"));
+    EXPECT_TRUE(programs.started().empty());
+}
+
 TEST_F(LivranoTest, EverySoundTheProgramPlaysIsInstalled) {
-    for (int kind : {FastReading, RecogniseEasy, RecogniseHard, RecogniseLetters, LetterInWord, WordPairs})
+    for (int kind : {FastReading, RecogniseEasy, RecogniseHard, RecogniseLetters, LetterInWord, WordPairs, HiddenLetters})
         EXPECT_TRUE(allSounds().contains(u("sonlivr2/") + instructionSound(kind)));
+    for (const char* s : {"mel1.wav", "mel2.wav", "recop1.wav", "recop2.wav"})
+        EXPECT_TRUE(allSounds().contains(u("sonlivr2/") + QString::fromLatin1(s)));
     const QStringList missing = pim::test::missingInstalledFiles(allSounds());
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u(", ")).toStdString();
 }

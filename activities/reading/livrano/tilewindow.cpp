@@ -1,0 +1,557 @@
+#include "tilewindow.h"
+
+#include "pictures/catalogue.h"
+#include "units.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace livrano {
+
+namespace {
+const QColor kGrey(192, 192, 192);
+const QColor kBlue(0, 0, 200);
+const QColor kRed(255, 0, 0);
+constexpr int kCellSize = 840, kCellPitch = 900;
+const QString kNotSuited = QStringLiteral("Votre liste de mots n'est pas adaptée à ce jeu");
+}  // namespace
+
+void registerPictures() {
+    pim::registerPicture(QStringLiteral("livrano:jouer"), [](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = std::min(r.width(), r.height());
+        const QRectF q(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+        p.setPen(QPen(QColor(0, 90, 0), std::max(2.0, s / 25)));
+        p.setBrush(QColor(0, 170, 0));
+        p.drawEllipse(q.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
+        QPainterPath arrow;
+        arrow.moveTo(q.left() + s * 0.38, q.top() + s * 0.26);
+        arrow.lineTo(q.left() + s * 0.76, q.top() + s * 0.5);
+        arrow.lineTo(q.left() + s * 0.38, q.top() + s * 0.74);
+        arrow.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(arrow);
+        p.restore();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void TileWindow::styleCell(pim::ClickLabel* l, const QColor& text, const QColor& ground) {
+    pim::styleLabel(l, text, ground, QStringLiteral("Arial"), 29.25, true);
+}
+
+void TileWindow::createBoard(int wordCells, int tiles, int tileColumns, int tilesLeft, int tilesTop, int cellsTop) {
+    QWidget* c = client();
+    const int left = (12000 - kCellPitch * wordCells) / 2;
+    for (int i = 0; i < wordCells; ++i) {
+        auto* l = new pim::ClickLabel(QString(), c, QStringLiteral("carte(%1)").arg(i));
+        styleCell(l, Qt::black, kGrey);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        pim::place(l, left + kCellPitch * i, cellsTop, kCellSize, kCellSize);
+        l->hide();
+        m_carte.push_back(l);
+    }
+    const int rows = (tiles + tileColumns - 1) / tileColumns;
+    m_tileFrame = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, c, QStringLiteral("Forme1"));
+    m_tileFrame->setFill(QColor(255, 220, 220));
+    m_tileFrame->setBorder(kRed, 4);
+    pim::place(m_tileFrame, tilesLeft - 240, tilesTop - 240, kCellPitch * tileColumns + 420, kCellPitch * rows + 420);
+    for (int t = 0; t < tiles; ++t) {
+        auto* l = new pim::ClickLabel(QString(), c, QStringLiteral("E2(%1)").arg(t));
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        pim::place(l, tilesLeft + kCellPitch * (t % tileColumns), tilesTop + kCellPitch * (t / tileColumns), kCellSize,
+                   kCellSize);
+        l->hide();
+        m_tiles.push_back(l);
+        paintTile(t, false);
+    }
+    m_counter = new QLabel(c);
+    m_counter->setObjectName(QStringLiteral("compteur"));
+    pim::styleLabel(m_counter, Qt::black, Qt::white, QStringLiteral("Arial"), 16, true);
+    m_counter->setAlignment(Qt::AlignCenter);
+    pim::place(m_counter, 10080, 240, 1680, 600);
+    m_result = new QLabel(c);
+    m_result->setObjectName(QStringLiteral("Etiquette1"));
+    pim::styleLabel(m_result, Qt::white, QColor(0, 0, 160), QStringLiteral("Arial"), 16, true);
+    m_result->setAlignment(Qt::AlignCenter);
+    pim::place(m_result, 3000, 7440, 6000, 720);
+    m_result->hide();
+    createEar(240, 120, 960, 960);
+    createEndButtons(QRect(240, 6600, 1920, 720), QRect(240, 7560, 1920, 600), true);
+    createItems(QStringLiteral("&Retour au menu"));
+}
+
+void TileWindow::paintTile(int t, bool selected) {
+    pim::styleLabel(m_tiles[size_t(t)], Qt::white, selected ? QColor(128, 128, 128) : kBlue, QStringLiteral("Arial"),
+                    24, true);
+}
+
+void TileWindow::showTiles(const TileGame& g) {
+    m_tileFrame->show();
+    for (int t = 0; t < int(m_tiles.size()); ++t) {
+        const bool shown = t < int(g.tiles().size()) && !g.tileUsed(t);
+        m_tiles[size_t(t)]->setText(t < int(g.tiles().size()) ? g.tiles()[size_t(t)] : QString());
+        paintTile(t, false);
+        m_tiles[size_t(t)]->setVisible(shown);
+        m_tiles[size_t(t)]->setEnabled(shown);
+    }
+    m_selectedShown = -1;
+}
+
+void TileWindow::hideTiles() {
+    for (int t = 0; t < int(m_tiles.size()); ++t) {
+        m_tiles[size_t(t)]->hide();
+        paintTile(t, false);
+    }
+    m_selectedShown = -1;
+}
+
+void TileWindow::tileClicked(TileGame& g, int t) {
+    if (!g.selectTile(t))
+        return;
+    if (m_selectedShown >= 0)
+        paintTile(m_selectedShown, false);
+    paintTile(t, true);
+    m_selectedShown = t;
+}
+
+bool TileWindow::askName() {
+    if (pim::app().printerOption != 6)
+        return true;
+    pim::FirstNameQuestion q;
+    q.prompt = QStringLiteral("Ecrire ton prénom:");
+    q.title = QStringLiteral("Bonjour");
+    q.maxLength = 20;
+    return askPupil(q);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+MixedWordsWindow::MixedWordsWindow() {
+    setObjectName(QStringLiteral("MixedWordsWindow"));
+    resize(pim::px(12000), pim::px(9000));
+    setClientBackground(QColor(255, 255, 192));
+    QWidget* c = client();
+    m_signal = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Forme2"));
+    m_signal->setFill(QColor(128, 0, 0));
+    m_signal->hide();
+    createBoard(10, 16, 4, 4380, 4200, 840);
+    const int left = (12000 - kCellPitch * 10) / 2;
+    for (int i = 0; i < 10; ++i) {
+        auto* l = new pim::ClickLabel(QString(), c, QStringLiteral("copie(%1)").arg(i));
+        styleCell(l, Qt::black, Qt::white);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setCursor(Qt::PointingHandCursor);
+        pim::place(l, left + kCellPitch * i, 2400, kCellSize, kCellSize);
+        connect(l, &pim::ClickLabel::clicked, this, [this, i] { answerClicked(i); });
+        l->hide();
+        m_copie.push_back(l);
+    }
+    for (int t = 0; t < 16; ++t)
+        connect(m_tiles[size_t(t)], &pim::ClickLabel::clicked, this, [this, t] { tileClicked(m_game, t); });
+    m_jouer = new pim::PictureBox(c, QStringLiteral("jouer"));
+    m_jouer->setPicture(QStringLiteral("livrano:jouer"));
+    m_jouer->setCursor(Qt::PointingHandCursor);
+    m_jouer->setToolTip(QStringLiteral("Cacher le modèle"));
+    pim::place(m_jouer, 10440, 2280, 1080, 1080);
+    connect(m_jouer, &pim::PictureBox::clicked, this, [this] { playClicked(); });
+    m_jouer->hide();
+
+    m_minuterie2 = new pim::WindowTimer(this, 5000, QStringLiteral("Minuterie2"));
+    m_minuterie2->onTick([this] {
+        m_minuterie2->stop();
+        nextWord();
+    });
+    m_fla2 = new pim::WindowTimer(this, 200, QStringLiteral("fla2"));
+    m_fla3 = new pim::WindowTimer(this, 200, QStringLiteral("fla3"));
+    m_minuterie3 = new pim::WindowTimer(this, 500, QStringLiteral("Minuterie3"));
+    m_fla2->onTick([this] {
+        m_fla2->stop();
+        m_signal->lower();
+        ++m_blinks;
+        m_fla3->start();
+    });
+    m_fla3->onTick([this] {
+        m_fla3->stop();
+        m_signal->raise();
+        if (m_blinks < 6) {
+            m_fla2->start();
+            return;
+        }
+        showModel(true);
+        if (m_game.display() == 3)
+            m_jouer->show();
+        else
+            m_minuterie3->start();
+    });
+    m_minuterie3->onTick([this] {
+        m_minuterie3->stop();
+        playClicked();
+    });
+}
+
+QString MixedWordsWindow::instructionSound() const {
+    if (m_game.mode() == 0)
+        return m_game.lettersOption() == 0 ? QStringLiteral("mel1.wav") : QStringLiteral("mel2.wav");
+    return m_game.lettersOption() == 0 ? QStringLiteral("recop1.wav") : QStringLiteral("recop2.wav");
+}
+
+void MixedWordsWindow::showModel(bool shown) {
+    const int n = int(m_game.word().size());
+    for (int i = 0; i < 10; ++i) {
+        m_carte[size_t(i)]->setText(i < n ? QString(m_game.word()[i]) : QString());
+        m_carte[size_t(i)]->setVisible(shown && i < n);
+        if (shown)
+            m_carte[size_t(i)]->raise();
+    }
+    if (!shown)
+        m_signal->hide();
+}
+
+void MixedWordsWindow::startGame() {
+    stopGameTimers();
+    loadWordsForExercise();
+    m_game.start(workshop().mixedMode, workshop().mixedDisplay, workshop().mixedLetters, workshop().upperCase == 6);
+    if (m_game.mode() == 0)
+        setWindowTitle(m_game.lettersOption() == 0
+                           ? QStringLiteral("Retrouve le mot ")
+                           : QStringLiteral("Retrouve le mot : Attention toutes les lettres ne sont pas utiles! "));
+    else
+        setWindowTitle(m_game.lettersOption() == 0
+                           ? QStringLiteral("Recopier le mot en respectant bien l'ordre des lettres!")
+                           : QStringLiteral("Recopier le mot. Attention toutes les lettres ne sont pas utiles"));
+    m_minuterie3->setInterval(m_game.display() == 2 ? 2000 : 500);
+    m_returnItem->setEnabled(false);
+    m_abandonItem->setEnabled(false);
+    m_result->hide();
+    setEndButtonsVisible(false);
+    m_jouer->hide();
+    showModel(false);
+    for (pim::ClickLabel* l : m_copie)
+        l->hide();
+    hideTiles();
+    m_tileFrame->hide();
+    m_counter->clear();
+    if (!askName()) {
+        m_game.abandon();
+        endGame();
+        return;
+    }
+    playInstruction();
+    nextWord();
+}
+
+void MixedWordsWindow::nextWord() {
+    if (m_game.over())
+        return;
+    m_jouer->hide();
+    showModel(false);
+    for (pim::ClickLabel* l : m_copie) {
+        l->clear();
+        styleCell(l, Qt::black, Qt::white);
+        l->hide();
+    }
+    hideTiles();
+    m_tileFrame->hide();
+    for (pim::ClickLabel* l : m_carte)
+        styleCell(l, Qt::black, kGrey);
+    if (!wordsReady()) {
+        m_game.end();
+        return;
+    }
+    const MixedWordsGame::Next n = m_game.nextWord(workshop().words, pim::rng());
+    if (n == MixedWordsGame::Next::Over) {
+        endGame();
+        return;
+    }
+    if (n == MixedWordsGame::Next::NoWord) {
+        m_game.end();
+        pim::Beep(1);
+        pim::messageBox(kNotSuited + QStringLiteral("\nVos mots doivent comporter entre 2 et 10 lettres"),
+                        QStringLiteral("Erreur"));
+        setPlaying(false);
+        setEndButtonsVisible(true);
+        return;
+    }
+    m_counter->setText(QStringLiteral("%1/5").arg(m_game.turn(), 2));
+    const int len = int(m_game.word().size());
+    const int left = (12000 - kCellPitch * 10) / 2;
+    pim::place(m_signal, left - 120, 720, kCellPitch * len + 180, kCellSize + 240);
+    if (m_game.mode() == 0) {
+        openAnswers();
+    } else if (m_game.display() == 0) {
+        showModel(true);
+        openAnswers();
+    } else {
+        m_signal->show();
+        m_blinks = 0;
+        m_fla2->start();
+    }
+}
+
+void MixedWordsWindow::playClicked() {
+    if (m_game.over() || !m_game.wordOpen())
+        return;
+    m_jouer->hide();
+    showModel(false);
+    openAnswers();
+}
+
+void MixedWordsWindow::openAnswers() {
+    showTiles(m_game);
+    const int n = int(m_game.word().size());
+    for (int i = 0; i < 10; ++i) {
+        m_copie[size_t(i)]->setVisible(i < n);
+        m_copie[size_t(i)]->setEnabled(i < n);
+    }
+    m_abandonItem->setEnabled(true);
+}
+
+void MixedWordsWindow::answerClicked(int cell) {
+    // A click before the tiles are out (the model still on show) places nothing.
+    if (!m_tileFrame->isVisible())
+        return;
+    const int selected = m_game.selected();
+    const Placed p = m_game.place(cell);
+    if (p == Placed::Ignored)
+        return;
+    if (selected >= 0 && selected < int(m_tiles.size()))
+        paintTile(selected, false);
+    m_selectedShown = -1;
+    switch (p) {
+    case Placed::Right:
+    case Placed::Won:
+        m_copie[size_t(cell)]->setText(m_game.answer(cell));
+        if (selected >= 0)
+            m_tiles[size_t(selected)]->hide();
+        if (p == Placed::Won)
+            nextWord();
+        return;
+    case Placed::Wrong:
+        pim::Beep(6);
+        m_copie[size_t(cell)]->clear();
+        return;
+    case Placed::Failed: {
+        pim::Beep(6);
+        showModel(true);
+        for (int i = 0; i < int(m_game.word().size()); ++i)
+            if (!m_game.filled(i)) {
+                m_copie[size_t(i)]->setText(m_game.answer(i));
+                styleCell(m_copie[size_t(i)], kRed, Qt::white);
+            }
+        for (pim::ClickLabel* l : m_tiles)
+            l->setEnabled(false);
+        m_minuterie2->start();
+        return;
+    }
+    case Placed::Ignored:
+        return;
+    }
+}
+
+void MixedWordsWindow::abandonClicked() {
+    if (m_game.over())
+        return;
+    m_game.abandon();
+    endGame();
+}
+
+void MixedWordsWindow::endGame() {
+    stopGameTimers();
+    m_game.end();
+    for (pim::ClickLabel* l : m_tiles)
+        l->setEnabled(false);
+    for (pim::ClickLabel* l : m_copie)
+        l->setEnabled(false);
+    m_jouer->hide();
+    setPlaying(false);
+    m_result->setText(m_game.resultText());
+    m_result->show();
+    setEndButtonsVisible(true);
+    if (m_game.abandoned())
+        return;
+    pim::GameResult r;
+    r.won = m_game.successes() == kMixedTurns;
+    r.score = m_game.successes();
+    r.handoff = m_game.handOff();
+    const MixedWordsGame g = m_game;
+    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
+    finishGame(std::move(r));
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+HiddenLettersWindow::HiddenLettersWindow() {
+    setObjectName(QStringLiteral("HiddenLettersWindow"));
+    setWindowTitle(QStringLiteral("Lettres cachées  V 1.1"));
+    resize(pim::px(12000), pim::px(9000));
+    setClientBackground(QColor(192, 220, 255));
+    // Twelve word cells: words of 11 and 12 letters fit as well.
+    createBoard(kMaxHiddenCells, kHiddenTiles, 6, 3420, 3600, 1560);
+    for (int i = 0; i < kMaxHiddenCells; ++i) {
+        m_carte[size_t(i)]->setCursor(Qt::PointingHandCursor);
+        connect(m_carte[size_t(i)], &pim::ClickLabel::clicked, this, [this, i] { cellClicked(i); });
+    }
+    for (int t = 0; t < kHiddenTiles; ++t)
+        connect(m_tiles[size_t(t)], &pim::ClickLabel::clicked, this, [this, t] { tileClicked(m_game, t); });
+    // The reward: ten coloured shapes, one more for each word found.
+    const QColor colours[10] = {QColor(255, 0, 0),   QColor(255, 128, 0), QColor(230, 200, 0), QColor(0, 170, 0),
+                                QColor(0, 170, 170), QColor(0, 0, 255),   QColor(128, 0, 200), QColor(255, 0, 255),
+                                QColor(150, 75, 0),  QColor(0, 100, 0)};
+    for (int i = 0; i < 10; ++i) {
+        auto* s = new pim::ShapeWidget(i % 2 ? pim::ShapeWidget::Circle : pim::ShapeWidget::Square, client(),
+                                       QStringLiteral("Forme2(%1)").arg(i));
+        s->setFill(colours[i]);
+        s->setBorder(Qt::black, 1);
+        pim::place(s, 2640 + 720 * i, 6240, 600, 600);
+        s->hide();
+        m_reward[size_t(i)] = s;
+    }
+    m_minuterie2 = new pim::WindowTimer(this, 2000, QStringLiteral("Minuterie2"));
+    m_minuterie2->onTick([this] {
+        m_minuterie2->stop();
+        nextWord();
+    });
+}
+
+void HiddenLettersWindow::startGame() {
+    stopGameTimers();
+    loadWordsForExercise();
+    m_game.start(workshop().hiddenLetters, workshop().upperCase == 6);
+    m_returnItem->setEnabled(false);
+    m_abandonItem->setEnabled(false);
+    m_result->hide();
+    setEndButtonsVisible(false);
+    for (pim::ShapeWidget* s : m_reward)
+        s->hide();
+    for (pim::ClickLabel* l : m_carte) {
+        l->clear();
+        l->hide();
+    }
+    hideTiles();
+    m_counter->clear();
+    if (!askName()) {
+        m_game.abandon();
+        endGame();
+        return;
+    }
+    playInstruction();
+    nextWord();
+}
+
+void HiddenLettersWindow::nextWord() {
+    if (m_game.over())
+        return;
+    hideTiles();
+    for (pim::ClickLabel* l : m_carte) {
+        l->hide();
+        styleCell(l, Qt::black, kGrey);
+    }
+    if (!wordsReady()) {
+        m_game.end();
+        return;
+    }
+    const HiddenLettersGame::Next n = m_game.nextWord(workshop().words, pim::rng());
+    if (n == HiddenLettersGame::Next::Over) {
+        endGame();
+        return;
+    }
+    if (n == HiddenLettersGame::Next::NoWord) {
+        m_game.end();
+        pim::Beep(1);
+        pim::messageBox(kNotSuited + QStringLiteral("\nVos mots doivent comporter entre 2 et 12 lettres"),
+                        QStringLiteral("Erreur"));
+        setPlaying(false);
+        setEndButtonsVisible(true);
+        return;
+    }
+    m_counter->setText(QStringLiteral("%1/ 10").arg(m_game.turn(), 2));
+    const QString& w = m_game.word();
+    // The word is centred on the row of twelve cells.
+    const int len = int(w.size());
+    const int left = (12000 - kCellPitch * len) / 2;
+    for (int i = 0; i < kMaxHiddenCells; ++i) {
+        pim::ClickLabel* l = m_carte[size_t(i)];
+        l->setText(i < len && !m_game.isHidden(i) ? QString(w[i]) : QString());
+        pim::place(l, left + kCellPitch * i, 1560, kCellSize, kCellSize);
+        l->setVisible(i < len);
+        l->setEnabled(i < len);
+    }
+    showTiles(m_game);
+    m_abandonItem->setEnabled(true);
+}
+
+void HiddenLettersWindow::cellClicked(int cell) {
+    const int selected = m_game.selected();
+    const Placed p = m_game.place(cell);
+    if (p == Placed::Ignored)
+        return;
+    if (selected >= 0)
+        paintTile(selected, false);
+    m_selectedShown = -1;
+    switch (p) {
+    case Placed::Right:
+    case Placed::Won:
+        m_carte[size_t(cell)]->setText(QString(m_game.word()[cell]));
+        m_tiles[size_t(selected)]->hide();
+        if (p == Placed::Won) {
+            m_reward[size_t(std::clamp(m_game.successes() - 1, 0, 9))]->show();
+            nextWord();
+        }
+        return;
+    case Placed::Wrong:
+        pim::Beep(6);
+        return;
+    case Placed::Failed:
+        pim::Beep(6);
+        for (int i = 0; i < int(m_game.word().size()); ++i)
+            if (m_game.isHidden(i)) {
+                m_carte[size_t(i)]->setText(QString(m_game.word()[i]));
+                if (!m_game.found(i))
+                    styleCell(m_carte[size_t(i)], kRed, kGrey);
+            }
+        for (pim::ClickLabel* l : m_tiles)
+            l->setEnabled(false);
+        m_minuterie2->start();
+        return;
+    case Placed::Ignored:
+        return;
+    }
+}
+
+void HiddenLettersWindow::abandonClicked() {
+    if (m_game.over())
+        return;
+    m_game.abandon();
+    endGame();
+}
+
+void HiddenLettersWindow::endGame() {
+    stopGameTimers();
+    m_game.end();
+    for (pim::ClickLabel* l : m_tiles)
+        l->setEnabled(false);
+    for (pim::ClickLabel* l : m_carte)
+        l->setEnabled(false);
+    setPlaying(false);
+    m_result->setText(m_game.resultText());
+    m_result->show();
+    setEndButtonsVisible(true);
+    if (m_game.abandoned())
+        return;
+    // This game hands nothing off: ten words found print the sheet when the printer is on.
+    pim::GameResult r;
+    r.won = false;
+    r.score = m_game.successes();
+    const HiddenLettersGame g = m_game;
+    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
+    finishGame(std::move(r));
+}
+
+}  // namespace livrano
