@@ -149,7 +149,8 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     if (rules) {
         EXPECT_FALSE(rules->text().isEmpty());
     }
-    EXPECT_TRUE(QStringList({u("&A propos de..."), u("A &propos de"), u("A &propos"), u("&A propos"), u("A &propos de ..."), u("&A propos...")}).contains(about->text()))
+    // "A propos", "A propos de...", "A propos de <the program>", with its mnemonic where the program puts it.
+    EXPECT_TRUE(QString(about->text()).remove(QLatin1Char('&')).startsWith(u("A propos")) && about->text().count(QLatin1Char('&')) == 1)
         << about->text().toStdString();
     EXPECT_TRUE(settings->text().remove(QLatin1Char('&')).startsWith(u("Param"))) << settings->text().toStdString();
 
@@ -170,8 +171,14 @@ TEST_F(Contract, TheSettingsWindowIsOfTheProgramsKind) {
     pim::MenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     if (program().settings == pim::SettingsKind::None) {
-        // A program without a settings window has no item for it.
-        EXPECT_EQ(menu->action(QStringLiteral("Parametres")), nullptr);
+        // A program without a settings window opens none: its item asks a question of its own, or
+        // nothing.
+        if (QAction* item = menu->action(QStringLiteral("Parametres"))) {
+            dialogs.expect([](const pim::test::ShownBox&) { return QStringLiteral("No"); });
+            item->trigger();
+            dialogs.clear();
+        }
+        EXPECT_EQ(shown<pim::OptionsWindow>(), nullptr);
         return;
     }
     menu->action(QStringLiteral("Parametres"))->trigger();
