@@ -1,0 +1,78 @@
+// Ouinon's game window: the five buildings with their roofs and windows, the proposed colour (crossed
+// out in negation turns), the faces, the model house whose windows light up for each turn won, the
+// ear and the timers that pace a game. The rules themselves are in the game module.
+#pragma once
+
+#include "game.h"
+#include "shell/shell.h"
+
+#include <QLabel>
+#include <array>
+
+namespace ouinon {
+
+// A shape that answers a click: a building's body and its windows.
+class ClickShape : public pim::ShapeWidget {
+    Q_OBJECT
+public:
+    // Shapes let clicks through to what lies under them; this one takes them.
+    ClickShape(Kind kind, QWidget* parent, const QString& name);
+    void click();   // as a click of the child (ignored when disabled)
+Q_SIGNALS:
+    void clicked();
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class GameWindow : public pim::GameWindow {
+    Q_OBJECT
+public:
+    GameWindow();
+
+    void startGame() override;
+    QString instructionSound() const override { return ouinon::instructionSound(m_game.exercise()); }
+
+    void buildingClicked(int b);
+    void abandonClicked() override;
+
+    const Game& game() const { return m_game; }
+    ClickShape* body(int b) const { return m_bodies[size_t(b)]; }
+    pim::PictureBox* roof(int b) const { return m_roofs[size_t(b)]; }
+    // Windows 0 to 39 of the buildings, 40 to 47 of the model house.
+    ClickShape* window(int j) const { return m_windows[size_t(j)]; }
+    pim::ShapeWidget* correction(int b) const { return m_corrections[size_t(b)]; }
+    pim::ShapeWidget* colourPatch() const { return m_patch; }
+    pim::PictureBox* cross() const { return m_cross; }
+    pim::PictureBox* face(int i) const { return m_faces[size_t(i)]; }   // 0 neutral, 1 pleased
+    QLabel* endLabel() const { return m_end; }
+    pim::WindowTimer* rightTimer() const { return m_minuterie1; }
+    pim::WindowTimer* correctionTimer() const { return m_minuterie2; }
+    pim::WindowTimer* wonTimer() const { return m_minuterie3; }
+
+private:
+    void nextTurn();
+    void decide();
+    void endGame();
+    void showFace(int i);
+    void setBuildingsEnabled(bool enabled);
+    void setBuildingWindowsShown(bool shown);
+
+    Game m_game;
+    std::array<ClickShape*, kBuildings> m_bodies{};
+    std::array<pim::PictureBox*, kBuildings> m_roofs{};
+    std::array<ClickShape*, 48> m_windows{};
+    std::array<pim::ShapeWidget*, kBuildings> m_corrections{};
+    pim::ShapeWidget* m_patchFrame = nullptr;
+    pim::ShapeWidget* m_patch = nullptr;
+    pim::PictureBox* m_cross = nullptr;
+    std::array<pim::PictureBox*, 2> m_faces{};
+    QLabel* m_end = nullptr;
+    pim::WindowTimer* m_minuterie1 = nullptr;
+    pim::WindowTimer* m_minuterie2 = nullptr;
+    pim::WindowTimer* m_minuterie3 = nullptr;
+};
+
+// Adds the roof ("ouinon:toit") and the cross ("ouinon:croix") to the catalogue.
+void registerPictures();
+
+}  // namespace ouinon
