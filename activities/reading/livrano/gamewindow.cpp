@@ -69,7 +69,7 @@ FastReadingWindow::FastReadingWindow() {
     m_result->hide();
 
     createEar(240, 120, 960, 960);
-    createEndButtons(QRect(480, 7320, 1920, 720), QRect(480, 8160, 1920, 600), true);
+    createEndButtons(QRect(480, 7200, 1920, 720), QRect(480, 8040, 1920, 600), true);
 
     m_returnItem = addTopAction(QStringLiteral("&Retour au Menu"), QStringLiteral("RetourMenu"), [this] { backToMenu(); });
     m_abandonItem = addTopAction(QStringLiteral("&Abandonner la partie"), QStringLiteral("Abandonner"),

@@ -110,7 +110,7 @@ LetterInWordWindow::LetterInWordWindow() {
     m_result->hide();
 
     createEar(240, 120, 960, 960);
-    createEndButtons(QRect(480, 7320, 1920, 720), QRect(480, 8160, 1920, 600), true);
+    createEndButtons(QRect(480, 7200, 1920, 720), QRect(480, 8040, 1920, 600), true);
     createItems(QStringLiteral("&Retour au Menu"));
 
     m_fla2 = new pim::WindowTimer(this, 200, QStringLiteral("fla2"));

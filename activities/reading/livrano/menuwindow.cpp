@@ -18,6 +18,17 @@ pim::MenuBarOptions menuBarOptions() {
     o.aboutCaption = QStringLiteral("&A propos");
     return o;
 }
+// The picture of each exercise on the workshop menu.
+QString exercisePicture(int code) {
+    switch (code) {
+    case RecogniseEasy: return QStringLiteral("livrano:reconnaitre");
+    case FastReading: return QStringLiteral("livrano:rapide");
+    case LetterInWord: return QStringLiteral("livrano:lettre");
+    case HiddenLetters: return QStringLiteral("livrano:cachees");
+    case MixedWords: return QStringLiteral("livrano:meles");
+    default: return QStringLiteral("livrano:retorne");
+    }
+}
 QFont buttonFont(double points) {
     return pim::boldFont(QStringLiteral("Arial"), points);
 }
@@ -38,9 +49,18 @@ WorkshopMenuWindow::WorkshopMenuWindow() : pim::MenuWindow(menuBarOptions()) {
                           {MixedWords, "Mots Mêlés", 1, 1},      {WordPairs, "Retorne Mots", 2, 1}};
     for (const B& b : buttons) {
         const int code = b.code;
-        QPushButton* p = addChoiceButton(QString::fromUtf8(b.caption), QStringLiteral("Commande1(%1)").arg(code),
-                                         1200 + 3480 * b.col, 2520 + 2760 * b.row, 2640, 2160,
-                                         [this, code] { chooseExercise(code); }, 14);
+        const int left = 1200 + 3480 * b.col, top = 2160 + 3000 * b.row;
+        // The exercise's picture above its button; a click on it chooses the exercise too.
+        auto* picture = new pim::PictureBox(client(), QStringLiteral("Image1(%1)").arg(code));
+        picture->setPicture(exercisePicture(code));
+        picture->setBackground(QColor(255, 255, 235));
+        picture->setBorder(Qt::black, 1);
+        picture->setCursor(Qt::PointingHandCursor);
+        pim::place(picture, left + 600, top, 1440, 1320);
+        connect(picture, &pim::PictureBox::clicked, this, [this, code] { chooseExercise(code); });
+        addChoiceWidget(picture);
+        QPushButton* p = addChoiceButton(QString::fromUtf8(b.caption), QStringLiteral("Commande1(%1)").arg(code), left,
+                                         top + 1440, 2640, 1080, [this, code] { chooseExercise(code); }, 14);
         m_buttons[size_t(code)] = p;
     }
 

@@ -17,6 +17,17 @@ const QString kNotSuited = QStringLiteral("Votre liste de mots n'est pas adapté
 }  // namespace
 
 void registerPictures() {
+    // The six exercises of the workshop menu.
+    const std::pair<const char*, const char*> emoji[6] = {
+        {"livrano:reconnaitre", "🔍"}, {"livrano:rapide", "⚡"}, {"livrano:lettre", "🔤"},
+        {"livrano:cachees", "🙈"},     {"livrano:meles", "🧩"},  {"livrano:retorne", "🃏"}};
+    for (const auto& [name, text] : emoji) {
+        const QString t = QString::fromUtf8(text);
+        pim::registerPicture(QString::fromLatin1(name), [t](QPainter& p, const QRectF& r) {
+            const double s = std::min(r.width(), r.height()) * 0.8;
+            pim::drawEmoji(p, t, QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s));
+        });
+    }
     pim::registerPicture(QStringLiteral("livrano:jouer"), [](QPainter& p, const QRectF& r) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -280,9 +291,11 @@ void MixedWordsWindow::nextWord() {
         return;
     }
     m_counter->setText(QStringLiteral("%1/5").arg(m_game.turn(), 2));
+    // The signal frame behind the model row, sized to the word.
     const int len = int(m_game.word().size());
-    const int left = (12000 - kCellPitch * 10) / 2;
-    pim::place(m_signal, left - 120, 720, kCellPitch * len + 180, kCellSize + 240);
+    const QRect first = m_carte[0]->geometry(), last = m_carte[size_t(len - 1)]->geometry();
+    const int margin = first.height() / 6;
+    m_signal->setGeometry(QRect(first.topLeft(), last.bottomRight()).adjusted(-margin, -margin, margin, margin));
     if (m_game.mode() == 0) {
         openAnswers();
     } else if (m_game.display() == 0) {
@@ -473,13 +486,17 @@ void HiddenLettersWindow::nextWord() {
     }
     m_counter->setText(QStringLiteral("%1/ 10").arg(m_game.turn(), 2));
     const QString& w = m_game.word();
-    // The word is centred on the row of twelve cells.
     const int len = int(w.size());
-    const int left = (12000 - kCellPitch * len) / 2;
+    // The word is centred on the row of twelve cells, as the window was laid out on this screen.
+    if (m_cellPlaces.empty())
+        for (pim::ClickLabel* l : m_carte)
+            m_cellPlaces.push_back(l->geometry());
+    const int pitch = m_cellPlaces[1].x() - m_cellPlaces[0].x();
+    const int shift = (kMaxHiddenCells - len) * pitch / 2;
     for (int i = 0; i < kMaxHiddenCells; ++i) {
         pim::ClickLabel* l = m_carte[size_t(i)];
         l->setText(i < len && !m_game.isHidden(i) ? QString(w[i]) : QString());
-        pim::place(l, left + kCellPitch * i, 1560, kCellSize, kCellSize);
+        l->setGeometry(m_cellPlaces[size_t(i)].translated(shift, 0));
         l->setVisible(i < len);
         l->setEnabled(i < len);
     }

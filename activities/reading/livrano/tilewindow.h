@@ -89,6 +89,7 @@ private:
 
     HiddenLettersGame m_game;
     std::array<pim::ShapeWidget*, 10> m_reward{};
+    std::vector<QRect> m_cellPlaces;
 };
 
 }  // namespace livrano
