@@ -380,8 +380,14 @@ void MixedWordsWindow::endGame() {
     m_game.end();
     for (pim::ClickLabel* l : m_tiles)
         l->setEnabled(false);
-    for (pim::ClickLabel* l : m_copie)
+    // Nothing of the last word stays on screen.
+    hideTiles();
+    m_tileFrame->hide();
+    showModel(false);
+    for (pim::ClickLabel* l : m_copie) {
         l->setEnabled(false);
+        l->hide();
+    }
     m_jouer->hide();
     setPlaying(false);
     m_result->setText(m_game.resultText());
@@ -554,8 +560,13 @@ void HiddenLettersWindow::endGame() {
     m_game.end();
     for (pim::ClickLabel* l : m_tiles)
         l->setEnabled(false);
-    for (pim::ClickLabel* l : m_carte)
+    // Nothing of the last word stays on screen; the reward shapes stay.
+    hideTiles();
+    m_tileFrame->hide();
+    for (pim::ClickLabel* l : m_carte) {
         l->setEnabled(false);
+        l->hide();
+    }
     setPlaying(false);
     m_result->setText(m_game.resultText());
     m_result->show();

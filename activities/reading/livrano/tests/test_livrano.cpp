@@ -640,6 +640,8 @@ TEST_F(LivranoTest, CopyingAtWillShowsTheModelUntilJouerIsClicked) {
     EXPECT_TRUE(game->answerCell(0)->isVisible());
     game->abandonItem()->trigger();
     EXPECT_EQ(game->resultLabel()->text(), u("Abandon"));
+    EXPECT_FALSE(game->answerCell(0)->isVisible()) << "nothing of the last word stays";
+    EXPECT_FALSE(game->tile(0)->isVisible());
     EXPECT_TRUE(programs.started().empty());
 }
 
