@@ -103,6 +103,14 @@ void TileWindow::paintTile(int t, bool selected) {
 }
 
 void TileWindow::showTiles(const TileGame& g) {
+    // The red frame holds the rows of tiles of this word, no more.
+    QRect around;
+    for (int t = 0; t < int(m_tiles.size()) && t < int(g.tiles().size()); ++t)
+        around = around.united(m_tiles[size_t(t)]->geometry());
+    if (!around.isEmpty()) {
+        const int margin = m_tiles[0]->height() / 4;
+        m_tileFrame->setGeometry(around.adjusted(-margin, -margin, margin, margin));
+    }
     m_tileFrame->show();
     for (int t = 0; t < int(m_tiles.size()); ++t) {
         const bool shown = t < int(g.tiles().size()) && !g.tileUsed(t);
