@@ -281,14 +281,16 @@ WordPairsWindow::WordPairsWindow() {
     setObjectName(QStringLiteral("WordPairsWindow"));
     setWindowTitle(QStringLiteral("Retrouver les paires de mots identiques"));
     resize(pim::px(12000), pim::px(9000));
-    setClientBackground(QColor(0, 128, 128));
+    setClientBackground(QColor(180, 225, 225));
     QWidget* c = client();
     for (int k = 0; k < 18; ++k) {
         auto* b = new QPushButton(c);
         b->setObjectName(QStringLiteral("carte(%1)").arg(k));
         b->setFont(pim::boldFont(QStringLiteral("Arial"), 15));
         b->setFocusPolicy(Qt::NoFocus);
-        pim::setBackground(b, kGrey);
+        // Grey cards; a card of a pair found stays face up, its word as readable as before.
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #c0c0c0; color: black; border: 2px solid #404040;"
+                                        " border-radius: 6px; } QPushButton:disabled { color: black; }"));
         pim::place(b, 2400 + 2520 * (k % 3), 240 + 1200 * (k / 3), 2280, 1020);
         connect(b, &QPushButton::clicked, this, [this, k] { cardClicked(k); });
         b->hide();
