@@ -1,0 +1,211 @@
+#include "game.h"
+
+#include "random.h"
+
+namespace sorbane {
+
+Workshop& workshop() {
+    static Workshop w;
+    return w;
+}
+
+void beginSeriesGame(Workshop& w) {
+    if (w.gameNumber <= 0) {
+        w.gameNumber = 0;
+        w.gamesWon = 0;
+        w.seriesMode = w.workMode;
+        w.seriesLength = w.seriesMode == 1 ? 5 : 2;
+    }
+    ++w.gameNumber;
+    if (w.seriesMode == 1) {
+        w.setBase = evaluationSetBase(w.gameNumber);
+        w.setText = QStringLiteral(" en mode évaluation.");
+    }
+}
+
+int evaluationSetBase(int gameNumber) {
+    switch (gameNumber) {
+    case 1: return 0;
+    case 2: return 30;
+    case 3: return 10;
+    default: return 20;
+    }
+}
+
+QString activityTitle(int activity) {
+    switch (activity) {
+    case Classify: return QStringLiteral("Classer des objets");
+    case Order: return QStringLiteral("Ordonner des objets");
+    default: return QStringLiteral("Trier des objets");
+    }
+}
+
+QString setText(int setBase) {
+    switch (setBase) {
+    case 10: return QStringLiteral(" avec des mosaïques.");
+    case 20: return QStringLiteral(" avec des formes et des couleurs.");
+    case 30: return QStringLiteral(" avec des ronds et des carrés.");
+    default: return QStringLiteral(" avec des dessins.");
+    }
+}
+
+void SortGame::start(bool twoBoxes, int setBase) {
+    *this = SortGame{};
+    m_twoBoxes = twoBoxes;
+    const int base = (setBase >= 0 && setBase <= 30) ? setBase - setBase % 10 : 0;
+    const int s = pim::RndInt(7);
+    for (int& c : m_cells)
+        c = base + s + pim::RndInt(4);
+    m_phase = Phase::Models;
+}
+
+SortGame::Pick SortGame::pick(int cell) {
+    if (m_phase != Phase::Models || cell < 0 || cell >= kCellCount)
+        return Pick::Ignored;
+    const int picture = m_cells[size_t(cell)];
+    if (!m_twoBoxes) {
+        m_models[0] = picture;
+        m_modelCount = 1;
+        startCount();
+        return Pick::Ready;
+    }
+    if (m_modelCount == 0) {
+        m_models[0] = picture;
+        m_modelCount = 1;
+        return Pick::FirstModel;
+    }
+    if (picture == m_models[0])
+        return Pick::Same;   // model 2 stays to be chosen
+    m_models[1] = picture;
+    m_modelCount = 2;
+    startCount();
+    return Pick::Ready;
+}
+
+void SortGame::startCount() {
+    m_found = m_errors = m_total = 0;
+    for (int c : m_cells)
+        for (int k = 0; k < m_modelCount; ++k)
+            if (c == m_models[size_t(k)])
+                ++m_total;
+    m_allowed = 1 + m_total / 3;
+    m_phase = Phase::Placing;
+}
+
+SortGame::Drop SortGame::drop(int cell, int box) {
+    if (m_phase != Phase::Placing || cell < 0 || cell >= kCellCount || m_placed[size_t(cell)])
+        return Drop::Ignored;
+    if (box < 0 || box >= (m_twoBoxes ? 2 : 1))
+        return Drop::Outside;
+    const int picture = m_cells[size_t(cell)];
+    const bool right = m_twoBoxes ? picture == m_models[size_t(box)] : picture == m_models[0];
+    if (right) {
+        m_placed[size_t(cell)] = true;
+        ++m_found;
+        if (m_found >= m_total) {
+            m_won = true;
+            m_phase = Phase::Over;
+        }
+        return Drop::Right;
+    }
+    ++m_errors;
+    if (m_errors >= m_allowed)
+        m_phase = Phase::Over;
+    return Drop::Wrong;
+}
+
+void SortGame::abandon() {
+    if (m_phase == Phase::Over)
+        return;
+    m_abandoned = true;
+    m_won = false;
+    m_phase = Phase::Over;
+}
+
+SeriesEnd endSeriesGame(Workshop& w, bool won, bool abandoned, int* wonInSeries) {
+    SeriesEnd e;
+    if (abandoned) {
+        w.gamesWon = 0;
+    } else if (won) {
+        ++w.gamesWon;
+    }
+    if (!abandoned && w.gameNumber < w.seriesLength) {
+        e.nextGame = true;
+        return e;
+    }
+    if (!abandoned) {
+        e.handOff = w.gamesWon >= w.seriesLength;
+        e.sheet = !e.handOff && w.autoPrint == 1;
+    }
+    if (wonInSeries)
+        *wonInSeries = w.gamesWon;
+    w.gameNumber = 0;
+    w.gamesWon = 0;
+    return e;
+}
+
+QString subject(int mode) {
+    return mode == 1 ? QStringLiteral("Compétence évaluée: ") : QStringLiteral("Mathématiques: ");
+}
+
+pim::HandOff seriesHandOff(const Workshop& w, const QString& name) {
+    pim::HandOff h;
+    h.name = name;
+    h.subject = subject(w.seriesMode);
+    h.game = w.activityTitle;
+    h.objective = activityTitle(w.activity) + QLatin1Char('.');
+    h.task = QStringLiteral("Tu travailles ") + w.setText;
+    h.level = QString();
+    h.printerOption = w.autoPrint == 1 ? 6 : 0;
+    h.trackingOption.reset();
+    return h;
+}
+
+pim::PrintDocument seriesSheet(const SheetData& d) {
+    pim::PrintDocument doc(QStringLiteral("Sorbane"));
+    pim::ResultsSheet sheet(doc);
+    sheet.header(d.pupil, QStringLiteral("Arial"))
+        .blank()
+        .line(subject(d.mode) + d.activityTitle)
+        .blank()
+        .line(QStringLiteral("Tu fais %1 exercices de suite.").arg(d.seriesLength))
+        .line(QStringLiteral("Tu travailles") + d.setText)
+        .line(d.lastInstruction)
+        .blank(3)
+        .score(d.gamesWon, d.seriesLength)
+        .bar(d.gamesWon, d.seriesLength);
+    return doc;
+}
+
+QStringList rulesLines() {
+    return {
+        QStringLiteral("SORBANE"),
+        QStringLiteral("COMPETENCES VISEES:"),
+        QStringLiteral("Construire le savoir NOMBRE"),
+        QStringLiteral("Trier des objets"),
+        QStringLiteral("Classer des objets"),
+        QStringLiteral("Ordonner des objets"),
+        QStringLiteral("Construire des stratégies de classement"),
+        QStringLiteral("Construire et conceptualiser une collection"),
+        QStringLiteral("Mémoriser une collection"),
+        QStringLiteral("QUE DEVEZ-VOUS FAIRE?"),
+        QStringLiteral("Ce logiciel peut servir d'outil d'apprentissage ou d'évaluation."),
+        QStringLiteral("Le mode apprentissage propose des séries de 2 exercices au niveau choisi,"),
+        QStringLiteral("alors que le mode évaluation proposera 5 exercices présentant toute la palette des difficultés."),
+        QStringLiteral("Choisissez le mode dans le menu Mode, et l'impression du travail dans le menu Impression du travail."),
+        QStringLiteral("COMMENT FAIRE?"),
+        QStringLiteral("Pour déplacer un dessin, l'enfant appuie sur le bouton de la souris au-dessus du dessin,"),
+        QStringLiteral("le fait glisser jusqu'à la boite en gardant le bouton appuyé, puis lâche le bouton."),
+    };
+}
+
+QStringList aboutLines() {
+    return {
+        QStringLiteral("SORBANE"),
+        QStringLiteral("Version 2004 / 32bits"),
+        QStringLiteral("Pimelo — logiciels éducatifs pour l'école maternelle"),
+        QStringLiteral("et le début de l'école élémentaire"),
+    };
+}
+
+}  // namespace sorbane

@@ -1,0 +1,120 @@
+// Sorbane's rules, without widgets: the workshop's state and its series, the sort game (one box or two
+// open boxes), the hand-off and the results sheet.
+#pragma once
+
+#include "handoff.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace sorbane {
+
+constexpr int kCellCount = 44;      // four rows of eleven
+constexpr int kBankSize = 40;       // four sets of ten
+constexpr int kSetSize = 10;
+
+enum Activity { Sort = 0, Classify = 1, Order = 2 };
+
+// The program-wide state of the workshop.
+struct Workshop {
+    int workMode = 0;            // 0 learning, 1 evaluation
+    int autoPrint = 0;           // 0 no printing, 1 automatic printing
+    int activity = Sort;
+    QString activityTitle = QStringLiteral("Trier des objets");
+    int boxKind = 0;             // classify: 0 open boxes, 1 closed boxes
+    int setBase = 0;             // 0, 10, 20 or 30
+    QString setText = QStringLiteral(" avec des dessins.");
+    // The series: its length and its mode are fixed when its first game starts, so that a change of mode
+    // in the menu bar applies to the next series only.
+    int seriesLength = 2;
+    int seriesMode = 0;
+    int gameNumber = 0;          // the game being played, 1 to seriesLength; 0 before a series
+    int gamesWon = 0;
+};
+Workshop& workshop();
+
+// Starts the next game of the series: the first game of a series fixes its mode and length.
+void beginSeriesGame(Workshop& w);
+// Evaluation mode: the set of each game of the series (0, 30, 10, 20, 20).
+int evaluationSetBase(int gameNumber);
+
+QString activityTitle(int activity);
+QString setText(int setBase);
+// The picture of the bank (0 to 39), drawn by the picture catalogue.
+QString bankPicture(int index);
+void registerPictures();
+
+// The sort game: one model and one box, or two models and two open boxes.
+class SortGame {
+public:
+    enum class Pick { Ignored, FirstModel, Same, Ready };
+    enum class Drop { Ignored, Outside, Right, Wrong };
+
+    // Draws the 44 cells: start s below 7, then each cell setBase + s + a random integer below 4.
+    void start(bool twoBoxes, int setBase);
+    bool twoBoxes() const { return m_twoBoxes; }
+    int cell(int i) const { return m_cells[size_t(i)]; }
+    void setCell(int i, int picture) { m_cells[size_t(i)] = picture; }
+
+    // The model choice: a click on a cell.
+    Pick pick(int cell);
+    bool choosingModels() const { return m_phase == Phase::Models; }
+    int modelCount() const { return m_modelCount; }
+    int model(int k) const { return m_models[size_t(k)]; }
+
+    // A cell dropped into box (0 or 1) or outside every box (-1).
+    Drop drop(int cell, int box);
+    bool placed(int cell) const { return m_placed[size_t(cell)]; }
+
+    int found() const { return m_found; }
+    int total() const { return m_total; }
+    int errors() const { return m_errors; }
+    int errorsAllowed() const { return m_allowed; }
+    int errorsLeft() const { return m_allowed - m_errors; }
+    bool over() const { return m_phase == Phase::Over; }
+    bool won() const { return m_won; }
+    bool abandoned() const { return m_abandoned; }
+    void abandon();
+
+private:
+    enum class Phase { Idle, Models, Placing, Over };
+    void startCount();
+    Phase m_phase = Phase::Idle;
+    bool m_twoBoxes = false;
+    std::array<int, kCellCount> m_cells{};
+    std::array<bool, kCellCount> m_placed{};
+    std::array<int, 2> m_models{-1, -1};
+    int m_modelCount = 0;
+    int m_found = 0, m_total = 0, m_errors = 0, m_allowed = 0;
+    bool m_won = false, m_abandoned = false;
+};
+
+// The end of a game of a series.
+struct SeriesEnd {
+    bool nextGame = false;   // the next game of the series starts at once
+    bool handOff = false;    // every game of the series won
+    bool sheet = false;      // the results sheet (automatic printing, not all won, not abandoned)
+};
+// Counts a game that ended (won, lost or abandoned) into the series and says what follows. At the end of
+// the series, the game number and the games won go back to 0 (the games won are given in wonInSeries).
+SeriesEnd endSeriesGame(Workshop& w, bool won, bool abandoned, int* wonInSeries = nullptr);
+
+QString subject(int mode);   // "Mathématiques: " or "Compétence évaluée: "
+pim::HandOff seriesHandOff(const Workshop& w, const QString& name);
+
+struct SheetData {
+    pim::SheetPupil pupil;
+    int mode = 0;
+    QString activityTitle;
+    QString setText;
+    QString lastInstruction;
+    int seriesLength = 2;
+    int gamesWon = 0;
+};
+pim::PrintDocument seriesSheet(const SheetData& d);
+
+QStringList rulesLines();
+QStringList aboutLines();
+
+}  // namespace sorbane

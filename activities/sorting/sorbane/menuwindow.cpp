@@ -1,0 +1,209 @@
+#include "menuwindow.h"
+
+#include "game.h"
+#include "units.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace sorbane {
+
+TopStrip::TopStrip(QWidget* client) : QObject(client) {
+    auto* band = new QLabel(client);
+    band->setObjectName(QStringLiteral("Bandeau"));
+    pim::styleLabel(band, Qt::black, QColor(0, 160, 60), QStringLiteral("Arial"), 10, false);
+    pim::place(band, 0, 0, 12000, 900);
+    m_printer = new pim::PictureBox(client, QStringLiteral("Imprimante"));
+    m_printer->setBackground(Qt::white);
+    pim::place(m_printer, 120, 120, 660, 660);
+    m_mode = new pim::PictureBox(client, QStringLiteral("ModeTravail"));
+    m_mode->setBackground(Qt::white);
+    pim::place(m_mode, 900, 120, 660, 660);
+    m_instruction = new QLabel(QStringLiteral("Bonjour"), client);
+    m_instruction->setObjectName(QStringLiteral("Consigne"));
+    pim::styleLabel(m_instruction, Qt::white, QColor(0, 160, 60), QStringLiteral("Arial"), 13.5, true);
+    m_instruction->setWordWrap(true);
+    pim::place(m_instruction, 1800, 90, 10080, 720);
+    refreshIcons();
+}
+
+void TopStrip::setInstruction(const QString& text) { m_instruction->setText(text); }
+QString TopStrip::instruction() const { return m_instruction->text(); }
+
+void TopStrip::refreshIcons() {
+    m_printer->setPicture(workshop().autoPrint == 1 ? QStringLiteral("sorbane:imprimante")
+                                                    : QStringLiteral("sorbane:sansimprimante"));
+    m_mode->setPicture(workshop().workMode == 1 ? QStringLiteral("sorbane:evaluation")
+                                                : QStringLiteral("sorbane:apprentissage"));
+}
+
+void addWorkshopMenus(pim::ShellWindow* w, const std::function<void()>& onChange) {
+    QMenuBar* bar = w->menuBar();
+    QAction* before = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->menu() && a->menu()->objectName() == QStringLiteral("Aide"))
+            before = a;
+    auto* mode = new QMenu(QStringLiteral("&Mode"), bar);
+    mode->setObjectName(QStringLiteral("Mode"));
+    auto* print = new QMenu(QStringLiteral("Impre&ssion du travail"), bar);
+    print->setObjectName(QStringLiteral("Impression"));
+    bar->insertMenu(before, mode);
+    bar->insertMenu(before, print);
+
+    auto* modes = new QActionGroup(w);
+    auto* prints = new QActionGroup(w);
+    auto add = [&](QMenu* m, QActionGroup* g, const QString& caption, const QString& name, bool ticked,
+                   std::function<void()> f) {
+        QAction* a = w->addAction(m, caption, name, [f, onChange] {
+            f();
+            if (onChange)
+                onChange();
+        });
+        a->setCheckable(true);
+        a->setChecked(ticked);
+        g->addAction(a);
+    };
+    add(mode, modes, QStringLiteral("&Apprentissage"), QStringLiteral("Apprentissage"), workshop().workMode == 0,
+        [] { workshop().workMode = 0; });
+    add(mode, modes, QStringLiteral("&Evaluation"), QStringLiteral("Evaluation"), workshop().workMode == 1,
+        [] { workshop().workMode = 1; });
+    add(print, prints, QStringLiteral("&Impression automatique"), QStringLiteral("ImpressionAutomatique"),
+        workshop().autoPrint == 1, [] {
+            workshop().autoPrint = 1;
+            pim::app().printerOption = 6;
+        });
+    add(print, prints, QStringLiteral("Pas d'imp&ression"), QStringLiteral("PasImpression"), workshop().autoPrint == 0,
+        [] {
+            workshop().autoPrint = 0;
+            pim::app().printerOption = 0;
+        });
+}
+
+namespace {
+pim::MenuBarOptions menuBarOptions() {
+    pim::MenuBarOptions o;
+    o.aboutCaption = QStringLiteral("A propo&s de");
+    o.separatorBeforeSommaire = true;
+    return o;
+}
+}  // namespace
+
+MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
+    setMenuLook(QStringLiteral("Menu"), Qt::white);
+    if (QAction* a = action(QStringLiteral("Regle")))
+        a->setText(QStringLiteral("Rè&gle des jeux"));
+    // The workshop has no settings window: its choices are in its own menus.
+    if (QAction* a = action(QStringLiteral("Parametres")))
+        a->setVisible(false);
+    m_strip = new TopStrip(client());
+    addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
+    m_strip->setInstruction(QStringLiteral("Choisis ton activité:"));
+
+    m_activities = addChoiceColumn({QStringLiteral("&Trier"), QStringLiteral("&Classer")}, QStringLiteral("Activite"),
+                                   4200, 2400, 3600, 720, 1200, [this](int i) { chooseActivity(i); }, 9.75);
+    m_boxes = addChoiceColumn({QStringLiteral("Boites ouvertes")}, QStringLiteral("Boites"), 4200, 2400, 3600, 720, 1200,
+                              [this](int i) { chooseBoxes(i); }, 9.75);
+    m_levels = addChoiceColumn({QStringLiteral("&Dessins"), QStringLiteral("For&mes et couleurs"),
+                                QStringLiteral("&Orientation"), QStringLiteral("&Ronds et carrés")},
+                               QStringLiteral("Niveau"), 4200, 2400, 3600, 720, 1200,
+                               [this](int i) { chooseLevel(i); }, 9.75);
+    // Each level button shows a picture of its set beside it.
+    for (int i = 0; i < 4; ++i) {
+        auto* p = new pim::PictureBox(client(), QStringLiteral("ImageNiveau(%1)").arg(i));
+        p->setPicture(bankPicture(10 * i + 1));
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pim::place(p, 3240, 2400 + 1200 * i, 720, 720);
+        p->hide();
+        m_levelPictures << p;
+    }
+}
+
+void MenuWindow::setChoicesVisible(bool visible) {
+    pim::MenuWindow::setChoicesVisible(false);
+    for (QWidget* p : m_levelPictures)
+        p->hide();
+    if (visible)
+        showStep(m_step);
+}
+
+void MenuWindow::showStep(Step s) {
+    m_step = s;
+    const QList<QPushButton*>& shown = s == Activities ? m_activities : s == Boxes ? m_boxes : m_levels;
+    for (QPushButton* b : m_activities + m_boxes + m_levels) {
+        const bool on = shown.contains(b);
+        b->setVisible(on);
+        b->setEnabled(on);
+    }
+    for (QWidget* p : m_levelPictures)
+        p->setVisible(s == Levels);
+}
+
+void MenuWindow::chooseActivity(int activity) {
+    if (m_step != Activities)
+        return;
+    Workshop& w = workshop();
+    w.gamesWon = 0;
+    w.gameNumber = 0;
+    w.activity = activity == Classify ? Classify : Sort;
+    w.activityTitle = activityTitle(w.activity);
+    w.boxKind = 0;
+    if (w.activity == Classify) {
+        showStep(Boxes);
+        return;
+    }
+    if (w.workMode == 1) {
+        openSortWindow();
+        return;
+    }
+    m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+    showStep(Levels);
+}
+
+void MenuWindow::chooseBoxes(int kind) {
+    if (m_step != Boxes)
+        return;
+    workshop().boxKind = kind;
+    if (workshop().workMode == 1) {
+        openSortWindow();
+        return;
+    }
+    m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+    showStep(Levels);
+}
+
+void MenuWindow::chooseLevel(int level) {
+    if (m_step != Levels || level < 0 || level > 3)
+        return;
+    workshop().setBase = 10 * level;
+    workshop().setText = setText(10 * level);
+    openSortWindow();
+}
+
+void MenuWindow::openSortWindow() {
+    Workshop& w = workshop();
+    w.gameNumber = 0;
+    w.gamesWon = 0;
+    if (w.workMode == 1) {
+        w.setBase = 0;
+        w.setText = QStringLiteral(" en mode évaluation.");
+    }
+    QWidget* from = m_step == Levels ? m_levels.value(0) : m_step == Boxes ? m_boxes.value(0) : m_activities.value(0);
+    openGameWindow(from);
+}
+
+pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
+    pim::RulesContent c;
+    c.caption = QStringLiteral("Sorbane");
+    c.returnCaption = QStringLiteral("&Retourner au jeu");
+    c.printCaption = QStringLiteral("&Imprimer la règle du jeu");
+    c.maximized = true;
+    c.background = Qt::white;
+    const QStringList headings = {QStringLiteral("SORBANE"), QStringLiteral("COMPETENCES VISEES:"),
+                                  QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?")};
+    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(), headings);
+    return c;
+}
+
+}  // namespace sorbane

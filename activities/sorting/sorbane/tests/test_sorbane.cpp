@@ -1,0 +1,342 @@
+// Sorbane: the draws and the judging of the sort game, the two open boxes, the series (its length fixed
+// at its start, the hand-off, the results sheet, nothing after an abandon) and a game played through
+// the windows from the menu to the reward.
+#include "game.h"
+#include "menuwindow.h"
+#include "sortwindow.h"
+
+#include "activitytest.h"
+#include "handoff.h"
+#include "random.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+using namespace sorbane;
+using pim::test::draws;
+using pim::test::findWindow;
+using pim::test::u;
+
+namespace {
+
+// A grid drawn from start s: the first `same` cells show picture base + s (k = 0), the others the
+// three next pictures in turn.
+std::vector<double> gridScript(int s, int same) {
+    std::vector<double> v = draws({{s, 7}});
+    for (int i = 0; i < kCellCount; ++i)
+        v.push_back(pim::valueFor(i < same ? 0 : 1 + i % 3, 4));
+    return v;
+}
+
+class SorbaneTest : public pim::test::ActivityTest {
+protected:
+    SorbaneTest()
+        : ActivityTest({QStringLiteral("sorbane"), [] { return new sorbane::MenuWindow; },
+                        [] { return new sorbane::SortWindow; }, registerPictures}) {}
+    void SetUp() override {
+        ActivityTest::SetUp();
+        workshop() = Workshop{};
+    }
+    void TearDown() override {
+        pim::setRandomSource(nullptr);
+        ActivityTest::TearDown();
+    }
+    void script(std::vector<double> v) {
+        m_script = std::make_unique<pim::ScriptedRandom>(std::move(v));
+        pim::setRandomSource(m_script.get());
+    }
+    // Drags into the right box every cell showing a model, until the game is over.
+    static void placeAll(SortWindow* w) {
+        for (int i = 0; i < kCellCount && !w->over(); ++i) {
+            const int p = w->game().cell(i);
+            for (int k = 0; k < w->game().modelCount(); ++k)
+                if (p == w->game().model(k) && !w->game().placed(i)) {
+                    w->dropCellInBox(i, k);
+                    break;
+                }
+        }
+    }
+    std::unique_ptr<pim::ScriptedRandom> m_script;
+};
+
+TEST_F(SorbaneTest, TheDrawShowsFourNeighbouringPicturesOfTheSet) {
+    for (int base : {0, 10, 20, 30}) {
+        SortGame g;
+        g.start(false, base);
+        int lo = 99, hi = -1;
+        for (int i = 0; i < kCellCount; ++i) {
+            lo = std::min(lo, g.cell(i));
+            hi = std::max(hi, g.cell(i));
+        }
+        EXPECT_GE(lo, base);
+        EXPECT_LE(hi, base + 9);
+        EXPECT_LE(hi - lo, 3) << "four pictures from one start";
+    }
+    script(gridScript(6, 0));
+    SortGame g;
+    g.start(false, 30);
+    EXPECT_EQ(g.cell(1), 30 + 6 + 2);
+}
+
+TEST_F(SorbaneTest, TheErrorsAllowedFollowTheCountToFind) {
+    struct Case { int same; bool twoBoxes; int total; int allowed; };
+    // One model: the cells of picture 0. Two models (cells 0 and 1): picture 0 and picture 2.
+    const Case cases[] = {{12, false, 12, 5}, {2, false, 2, 1}, {3, false, 3, 2}, {12, true, 12 + 11, 8}};
+    for (const Case& c : cases) {
+        script(gridScript(0, c.same));
+        SortGame g;
+        g.start(c.twoBoxes, 0);
+        ASSERT_EQ(g.pick(0), c.twoBoxes ? SortGame::Pick::FirstModel : SortGame::Pick::Ready);
+        if (c.twoBoxes) {
+            int other = 0;
+            while (g.cell(other) == g.cell(0))
+                ++other;
+            ASSERT_EQ(g.pick(other), SortGame::Pick::Ready);
+        }
+        int expectedTotal = 0;
+        for (int i = 0; i < kCellCount; ++i)
+            for (int k = 0; k < g.modelCount(); ++k)
+                expectedTotal += g.cell(i) == g.model(k);
+        EXPECT_EQ(g.total(), expectedTotal);
+        EXPECT_EQ(g.errorsAllowed(), 1 + expectedTotal / 3);
+        if (!c.twoBoxes) {
+            EXPECT_EQ(g.total(), c.total);
+            EXPECT_EQ(g.errorsAllowed(), c.allowed);
+        }
+    }
+}
+
+TEST_F(SorbaneTest, DropsAreJudgedByPictureAndBox) {
+    script(gridScript(0, 12));
+    SortGame g;
+    g.start(true, 0);
+    ASSERT_EQ(g.pick(0), SortGame::Pick::FirstModel);
+    EXPECT_EQ(g.pick(1), SortGame::Pick::Same) << "the same picture twice is refused";
+    EXPECT_EQ(g.modelCount(), 1);
+    ASSERT_EQ(g.pick(12), SortGame::Pick::Ready);   // picture 1 + 12 % 3 = 1
+    EXPECT_EQ(g.model(1), 1);
+    EXPECT_EQ(g.drop(2, -1), SortGame::Drop::Outside);
+    EXPECT_EQ(g.errors(), 0) << "a drop outside the boxes counts nothing";
+    EXPECT_EQ(g.drop(2, 1), SortGame::Drop::Wrong) << "model 1's picture in the second box";
+    EXPECT_EQ(g.drop(2, 0), SortGame::Drop::Right);
+    EXPECT_EQ(g.drop(2, 0), SortGame::Drop::Ignored) << "a placed picture is not counted twice";
+    EXPECT_EQ(g.drop(12, 1), SortGame::Drop::Right);
+    EXPECT_EQ(g.drop(13, 0), SortGame::Drop::Wrong) << "a picture of no model";
+    EXPECT_EQ(g.found(), 2);
+    EXPECT_EQ(g.errors(), 2);
+    // Errors up to the allowed number end the game lost; nothing is judged after.
+    while (!g.over())
+        g.drop(13, 0);
+    EXPECT_FALSE(g.won());
+    EXPECT_EQ(g.errors(), g.errorsAllowed());
+    EXPECT_EQ(g.drop(3, 0), SortGame::Drop::Ignored);
+}
+
+TEST_F(SorbaneTest, TheSeriesLengthIsFixedWhenItsFirstGameStarts) {
+    Workshop w;
+    w.workMode = 0;
+    beginSeriesGame(w);
+    EXPECT_EQ(w.seriesLength, 2);
+    w.workMode = 1;   // switched in the menu bar during the series
+    ASSERT_FALSE(endSeriesGame(w, true, false).handOff);
+    beginSeriesGame(w);
+    EXPECT_EQ(w.seriesLength, 2);
+    EXPECT_EQ(w.gameNumber, 2);
+    EXPECT_EQ(w.setText, u(" avec des dessins.")) << "the evaluation sets wait for the next series";
+    const SeriesEnd e = endSeriesGame(w, true, false);
+    EXPECT_TRUE(e.handOff);
+    EXPECT_FALSE(e.nextGame);
+    EXPECT_EQ(w.gameNumber, 0);
+    // The next series is an evaluation: five games on the sets 0, 30, 10, 20, 20.
+    std::vector<int> sets;
+    for (int g = 0; g < 5; ++g) {
+        beginSeriesGame(w);
+        sets.push_back(w.setBase);
+        EXPECT_EQ(w.seriesLength, 5);
+        const SeriesEnd s = endSeriesGame(w, g != 2, false);
+        EXPECT_EQ(s.nextGame, g < 4);
+        if (g == 4) {
+            EXPECT_FALSE(s.handOff) << "a lost game in the series";
+            EXPECT_FALSE(s.sheet) << "no printing";
+        }
+    }
+    EXPECT_EQ(sets, (std::vector<int>{0, 30, 10, 20, 20}));
+}
+
+TEST_F(SorbaneTest, TheEndOfASeries) {
+    struct Case { bool won1, won2, abandon2; int print; bool handOff, sheet; int wonCount; };
+    const Case cases[] = {
+        {true, true, false, 0, true, false, 2},
+        {true, false, false, 1, false, true, 1},
+        {true, false, false, 0, false, false, 1},
+        {true, false, true, 1, false, false, 0},   // abandoned: nothing printed, no reward
+    };
+    for (const Case& c : cases) {
+        Workshop w;
+        w.autoPrint = c.print;
+        beginSeriesGame(w);
+        ASSERT_TRUE(endSeriesGame(w, c.won1, false).nextGame);
+        beginSeriesGame(w);
+        int wonCount = -1;
+        const SeriesEnd e = endSeriesGame(w, c.won2, c.abandon2, &wonCount);
+        EXPECT_FALSE(e.nextGame);
+        EXPECT_EQ(e.handOff, c.handOff);
+        EXPECT_EQ(e.sheet, c.sheet);
+        EXPECT_EQ(wonCount, c.wonCount);
+        EXPECT_EQ(w.gamesWon, 0);
+    }
+}
+
+TEST_F(SorbaneTest, TheSheetAndTheHandOffValues) {
+    SheetData d;
+    d.pupil.name = QStringLiteral("Léa");
+    d.pupil.when = QDateTime(QDate(2004, 3, 5), QTime(10, 0));
+    d.mode = 0;
+    d.activityTitle = QStringLiteral("Trier des objets");
+    d.setText = u(" avec des mosaïques.");
+    d.lastInstruction = QStringLiteral("Tu as perdu");
+    d.seriesLength = 2;
+    d.gamesWon = 1;
+    const QStringList lines = seriesSheet(d).lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(u("Léa")) && lines[1].endsWith(QStringLiteral("05 03 2004"))) << lines[1].toStdString();
+    const QStringList expected = {QString(), lines[1], QString(),
+                                  QStringLiteral("Mathématiques: Trier des objets"), QString(),
+                                  QStringLiteral("Tu fais 2 exercices de suite."),
+                                  u("Tu travailles avec des mosaïques."), QStringLiteral("Tu as perdu"),
+                                  QString(), QString(), QString(), u("Tu as réussi 1 fois sur 2."),
+                                  QStringLiteral("--"), QStringLiteral("*"), QStringLiteral("--")};
+    EXPECT_EQ(lines, expected);
+
+    Workshop w;
+    w.seriesMode = 1;
+    w.activity = Classify;
+    w.activityTitle = activityTitle(Classify);
+    w.setText = u(" en mode évaluation.");
+    w.autoPrint = 1;
+    const pim::HandOff h = seriesHandOff(w, QStringLiteral("Tom"));
+    EXPECT_EQ(QString::fromLatin1(pim::handOffLine(h)),
+              QString::fromLatin1(u("\"Tom\",\"Compétence évaluée: \",\"Classer des objets\",\"Classer des objets.\","
+                                    "\"Tu travailles  en mode évaluation.\",\"\",6,,,\r\n").toLatin1()));
+}
+
+TEST_F(SorbaneTest, EverySoundIsInstalled) {
+    QStringList files;
+    for (const char* f : {"choix1", "cons1", "choix2", "cons2", "meme", "conboi", "tromp", "ordo"})
+        files << QStringLiteral("sonsorb/%1.wav").arg(QLatin1String(f));
+    EXPECT_TRUE(pim::test::missingInstalledFiles(files).isEmpty()) << pim::test::missingInstalledFiles(files).join(' ').toStdString();
+}
+
+TEST_F(SorbaneTest, IdenticalOpenBoxModelsAreRefusedAndADropBetweenTheBoxesCountsNothing) {
+    script(gridScript(0, 12));
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->chooseActivity(Classify);
+    ASSERT_EQ(menu->step(), MenuWindow::Boxes);
+    menu->chooseBoxes(0);
+    menu->chooseLevel(0);
+    auto* w = findWindow<SortWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Classer des objets"));
+    EXPECT_EQ(sound.fileNames().value(0), QStringLiteral("choix2.wav"));
+    w->cellPressed(0);
+    EXPECT_EQ(w->strip()->instruction(), u("Choisis ton deuxième modèle en cliquant sur un dessin "));
+    dialogs.expectMessage();
+    w->cellPressed(1);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].message.text, u("Vous avez choisi 2 modèles identiques"));
+    EXPECT_EQ(dialogs.shown()[0].message.title, QStringLiteral("Erreur"));
+    EXPECT_EQ(dialogs.shown()[0].message.icon, pim::MessageIcon::Warning);
+    EXPECT_TRUE(sound.fileNames().contains(QStringLiteral("meme.wav")));
+    EXPECT_EQ(w->modelBox(1)->pictureName(), bankPicture(-1)) << "model 2 is chosen again";
+    w->cellPressed(12);
+    EXPECT_EQ(w->strip()->instruction(), QStringLiteral("Place les dessins dans leur boite"));
+    EXPECT_EQ(w->counter()->text(), QStringLiteral("0 / %1").arg(w->game().total()));
+
+    // Between the boxes: back home, no error, no beep.
+    const QRect a = w->box(0)->geometry(), b = w->box(1)->geometry();
+    const QSize s = w->cell(2)->size();
+    w->dropCell(2, QPoint((a.right() + b.left()) / 2 - s.width() / 2, a.center().y()));
+    EXPECT_EQ(w->cell(2)->pos(), w->cellHome(2));
+    EXPECT_EQ(w->game().errors(), 0);
+    EXPECT_EQ(beeper.beeps(), 0);
+    // Model 1's picture into the second box: six beeps, back home, the life bar shorter.
+    const int life = w->lifeBar()->height();
+    w->dropCellInBox(2, 1);
+    EXPECT_EQ(w->strip()->instruction(), QStringLiteral("Erreur"));
+    EXPECT_EQ(beeper.runs(), std::vector<int>{6});
+    EXPECT_EQ(w->cell(2)->pos(), w->cellHome(2));
+    EXPECT_LT(w->lifeBar()->height(), life);
+    w->dropCellInBox(2, 0);
+    EXPECT_EQ(w->strip()->instruction(), QStringLiteral("bravo"));
+    EXPECT_FALSE(w->cell(2)->isEnabled());
+    EXPECT_EQ(w->counter()->text(), QStringLiteral("1 / %1").arg(w->game().total()));
+
+    // "&Abandonner": nothing handed off or printed, the end buttons shown.
+    w->action(QStringLiteral("Abandonner"))->trigger();
+    EXPECT_EQ(w->strip()->instruction(), u("Tu as abandonné"));
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+    EXPECT_FALSE(w->action(QStringLiteral("Abandonner"))->isEnabled());
+    EXPECT_TRUE(programs.started().empty());
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(SorbaneTest, ASortSeriesFromTheMenuToTheReward) {
+    script(gridScript(0, 12));
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->strip()->instruction(), u("Choisis ton activité:"));
+    menu->action(QStringLiteral("ImpressionAutomatique"))->trigger();
+    EXPECT_EQ(menu->strip()->printerIcon()->pictureName(), QStringLiteral("sorbane:imprimante"));
+    menu->chooseActivity(Sort);
+    EXPECT_EQ(menu->strip()->instruction(), u("Choisis le niveau de difficulté:"));
+    dialogs.expectInput(QStringLiteral("Zoé"));
+    menu->chooseLevel(0);
+    auto* w = findWindow<SortWindow>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, u("Ecris ton prénom:"));
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Bonjour"));
+    EXPECT_EQ(w->gameLabel()->text(), u("Partie n° 1"));
+    EXPECT_EQ(w->strip()->instruction(), u("Choisis ton modèle en cliquant sur un dessin "));
+    w->cellPressed(0);
+    EXPECT_EQ(w->game().errorsAllowed(), 5);
+    EXPECT_EQ(sound.fileNames().last(), QStringLiteral("cons1.wav"));
+    placeAll(w);
+    // The second game started at once, the name not asked again.
+    EXPECT_EQ(w->gameLabel()->text(), u("Partie n° 2"));
+    EXPECT_FALSE(w->over());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    w->cellPressed(0);
+    placeAll(w);
+    ASSERT_TRUE(w->over());
+    EXPECT_EQ(w->strip()->instruction(), u("Bravo! Tu as réussi!"));
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, QStringLiteral("felicio.exe"));
+    EXPECT_EQ(QString::fromLatin1(pim::test::readBytes(iniPath())),
+              QString::fromLatin1(u("\"Zoé\",\"Mathématiques: \",\"Trier des objets\",\"Trier des objets.\","
+                                    "\"Tu travailles  avec des dessins.\",\"\",6,,,\r\n").toLatin1()));
+    EXPECT_TRUE(printer.documents().empty());
+
+    // "&Rejouer": a new series whose second game is lost prints the sheet.
+    dialogs.expectInput(QStringLiteral("Zoé"));
+    w->rejouerButton()->click();
+    EXPECT_EQ(w->gameLabel()->text(), u("Partie n° 1"));
+    w->cellPressed(0);
+    placeAll(w);
+    w->cellPressed(0);
+    while (!w->over())
+        w->dropCellInBox(13, 0);
+    EXPECT_EQ(beeper.beeps(), 6 * 5);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_TRUE(lines.contains(u("Tu as réussi 1 fois sur 2.")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tu as perdu")));
+    EXPECT_EQ(programs.started().size(), 1u);
+}
+
+}  // namespace
