@@ -95,6 +95,8 @@ void WordListWindow::load() {
         openList();
     else
         workshop().words.clear();
+    activateWindow();
+    m_txtName->setFocus();
 }
 
 void WordListWindow::refresh() {
