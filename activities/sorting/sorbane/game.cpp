@@ -2,6 +2,8 @@
 
 #include "random.h"
 
+#include <algorithm>
+
 namespace sorbane {
 
 Workshop& workshop() {
@@ -70,10 +72,13 @@ SortGame::Pick SortGame::pick(int cell) {
         return Pick::Ready;
     }
     if (m_modelCount == 0) {
+        m_modelCell = cell;
         m_models[0] = picture;
         m_modelCount = 1;
         return Pick::FirstModel;
     }
+    if (cell == m_modelCell)
+        return Pick::Ignored;   // the first model's own cell again
     if (picture == m_models[0])
         return Pick::Same;   // model 2 stays to be chosen
     m_models[1] = picture;
@@ -175,6 +180,80 @@ pim::PrintDocument seriesSheet(const SheetData& d) {
         .score(d.gamesWon, d.seriesLength)
         .bar(d.gamesWon, d.seriesLength);
     return doc;
+}
+
+QString orderPicture(int model) {
+    return QStringLiteral("sorbane:ordre%1").arg(std::clamp(model, 0, kOrderModels - 1));
+}
+
+QString orderSetText(int size) { return QStringLiteral(" avec  %1 objets.").arg(size); }
+
+void OrderGame::start(int size, int kind) {
+    *this = OrderGame{};
+    m_size = std::clamp(size, 3, kMaxOrder);
+    m_kind = std::clamp(kind, 0, 2);
+    if (m_kind == 2) {
+        pim::Randomize();
+        m_gameOrder = pim::RndInt(2);
+    }
+    m_model = pim::RndInt(kOrderModels);
+    for (int k = 0; k < m_size; ++k) {
+        int r = 0;
+        for (;;) {
+            r = pim::RndInt(m_size);
+            // The leftmost picture is never the smallest nor the largest; every rank once.
+            bool again = k == 0 && (r == 0 || r == m_size - 1);
+            for (int j = 0; j < k && !again; ++j)
+                again = m_ranks[size_t(j)] == r;
+            if (!again)
+                break;
+        }
+        m_ranks[size_t(k)] = r;
+    }
+}
+
+int OrderGame::side(int place) const {
+    const int step = m_size == 3 ? 450 : 200;
+    return m_ranks[size_t(place)] * step + 495;
+}
+
+int OrderGame::left(int place) const {
+    int x = 500;
+    for (int k = 0; k < place; ++k)
+        x += side(k) + 100;
+    return x;
+}
+
+int OrderGame::slotFor(int left, int width) const {
+    static const int bands[kMaxOrder][2] = {{240, 2050}, {2055, 3868}, {3870, 5683}, {5685, 7495}, {7501, 9315}};
+    for (int s = 0; s < m_size; ++s)
+        if (left >= bands[s][0] && left <= bands[s][1])
+            return s;
+    const int middle = left + width / 2;
+    return std::clamp((middle - 240) / 1800, 0, m_size - 1);
+}
+
+bool OrderGame::inSlotRow(int x, int y) const { return !(y > 5500 || y < 3750 || x < 240 || x > 240 + 1815 * m_size); }
+
+OrderGame::Drop OrderGame::drop(int place, int slot) {
+    if (over() || place < 0 || place >= m_size || m_placed[size_t(place)] || slot < 0 || slot >= m_size)
+        return Drop::Ignored;
+    const int r = m_ranks[size_t(place)];
+    if (slot == (smallToBig() ? r : m_size - 1 - r)) {
+        m_placed[size_t(place)] = true;
+        ++m_found;
+        return Drop::Right;
+    }
+    ++m_errors;
+    return Drop::Wrong;
+}
+
+QString OrderGame::instruction() const {
+    switch (m_kind) {
+    case 0: return QStringLiteral("Range les dessins du plus petit au plus grand:");
+    case 1: return QStringLiteral("Range les dessins du plus grand au plus petit:");
+    default: return QStringLiteral("Range les dessins en respectant la consigne:");
+    }
 }
 
 QStringList rulesLines() {

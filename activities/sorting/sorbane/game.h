@@ -31,6 +31,8 @@ struct Workshop {
     int seriesMode = 0;
     int gameNumber = 0;          // the game being played, 1 to seriesLength; 0 before a series
     int gamesWon = 0;
+    int orderSize = 3;           // ordering: 3, 4 or 5 pictures
+    int orderKind = 0;           // ordering: 0 small to big, 1 big to small, 2 mixed
 };
 Workshop& workshop();
 
@@ -86,6 +88,7 @@ private:
     std::array<bool, kCellCount> m_placed{};
     std::array<int, 2> m_models{-1, -1};
     int m_modelCount = 0;
+    int m_modelCell = -1;
     int m_found = 0, m_total = 0, m_errors = 0, m_allowed = 0;
     bool m_won = false, m_abandoned = false;
 };
@@ -111,8 +114,56 @@ struct SheetData {
     QString lastInstruction;
     int seriesLength = 2;
     int gamesWon = 0;
+    int orderSize = 3;           // ordering: 3, 4 or 5 pictures
+    int orderKind = 0;           // ordering: 0 small to big, 1 big to small, 2 mixed
 };
 pim::PrintDocument seriesSheet(const SheetData& d);
+
+// The ordering game: OrderSize copies of one model, each of its own size, put in a row of slots.
+constexpr int kOrderModels = 8;
+constexpr int kMaxOrder = 5;
+QString orderPicture(int model);
+// " avec  3 objets.": the number written with the blank of its sign.
+QString orderSetText(int size);
+
+class OrderGame {
+public:
+    enum class Drop { Ignored, Right, Wrong };
+    // kind: 0 small to big, 1 big to small, 2 mixed (the direction drawn for this game).
+    void start(int size, int kind);
+    int size() const { return m_size; }
+    int kind() const { return m_kind; }
+    bool smallToBig() const { return m_kind == 0 || (m_kind == 2 && m_gameOrder == 0); }
+    int model() const { return m_model; }
+    int rank(int place) const { return m_ranks[size_t(place)]; }
+    // The side of a place's square in 1/1440 inch, and its design left (all bottoms on one line).
+    int side(int place) const;
+    int left(int place) const;
+    static constexpr int kBottom = 3000;
+    // The slot under a picture whose left edge is at left: the slot's band, or, in the gaps and
+    // beyond the bands, the slot under the picture's middle, within the slots in use.
+    int slotFor(int left, int width) const;
+    // A drop's point (in 1/1440 inch) within the slots' row.
+    bool inSlotRow(int x, int y) const;
+    Drop drop(int place, int slot);
+    bool placed(int place) const { return m_placed[size_t(place)]; }
+    int found() const { return m_found; }
+    int errors() const { return m_errors; }
+    int errorsAllowed() const { return m_size; }
+    bool over() const { return m_found >= m_size || m_errors >= m_size || m_abandoned; }
+    bool lost() const { return m_errors >= m_size; }
+    bool won() const { return !m_abandoned && m_found >= m_size; }
+    bool abandoned() const { return m_abandoned; }
+    void abandon() { m_abandoned = true; }
+    QString instruction() const;
+
+private:
+    int m_size = 3, m_kind = 0, m_gameOrder = 0, m_model = 0;
+    std::array<int, kMaxOrder> m_ranks{};
+    std::array<bool, kMaxOrder> m_placed{};
+    int m_found = 0, m_errors = 0;
+    bool m_abandoned = false;
+};
 
 QStringList rulesLines();
 QStringList aboutLines();

@@ -1,6 +1,8 @@
 #include "menuwindow.h"
 
 #include "game.h"
+#include "orderwindow.h"
+#include "sortwindow.h"
 #include "units.h"
 
 #include <QAction>
@@ -92,6 +94,15 @@ pim::MenuBarOptions menuBarOptions() {
 
 MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     setMenuLook(QStringLiteral("Menu"), Qt::white);
+    // Each visit of the menu chooses the activity again from its first step; the mode and the printing
+    // stay as the menu bar set them.
+    Workshop& w = workshop();
+    w.activity = Sort;
+    w.activityTitle = activityTitle(Sort);
+    w.boxKind = 0;
+    w.gameNumber = 0;
+    w.gamesWon = 0;
+    pim::app().makeGameWindow = [] { return new SortWindow; };
     if (QAction* a = action(QStringLiteral("Regle")))
         a->setText(QStringLiteral("Rè&gle des jeux"));
     // The workshop has no settings window: its choices are in its own menus.
@@ -101,7 +112,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
     m_strip->setInstruction(QStringLiteral("Choisis ton activité:"));
 
-    m_activities = addChoiceColumn({QStringLiteral("&Trier"), QStringLiteral("&Classer")}, QStringLiteral("Activite"),
+    m_activities = addChoiceColumn({QStringLiteral("&Trier"), QStringLiteral("&Classer"), QStringLiteral("&Ordonner")}, QStringLiteral("Activite"),
                                    4200, 2400, 3600, 720, 1200, [this](int i) { chooseActivity(i); }, 9.75);
     m_boxes = addChoiceColumn({QStringLiteral("Boites ouvertes")}, QStringLiteral("Boites"), 4200, 2400, 3600, 720, 1200,
                               [this](int i) { chooseBoxes(i); }, 9.75);
@@ -109,6 +120,13 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
                                 QStringLiteral("&Orientation"), QStringLiteral("&Ronds et carrés")},
                                QStringLiteral("Niveau"), 4200, 2400, 3600, 720, 1200,
                                [this](int i) { chooseLevel(i); }, 9.75);
+    m_sizes = addChoiceColumn({QStringLiteral("3 tailles"), QStringLiteral("4 tailles"), QStringLiteral("5 tailles")},
+                              QStringLiteral("Tailles"), 4200, 2400, 3600, 720, 1200,
+                              [this](int i) { chooseSize(3 + i); }, 9.75);
+    m_kinds = addChoiceColumn({QStringLiteral("Plus petit au plus grand"), QStringLiteral("Plus grand au plus petit"),
+                               QStringLiteral("Croissant / Décroissant")},
+                              QStringLiteral("Type"), 4200, 2400, 3600, 720, 1200,
+                              [this](int i) { chooseOrderKind(i); }, 9.75);
     // Each level button shows a picture of its set beside it.
     for (int i = 0; i < 4; ++i) {
         auto* p = new pim::PictureBox(client(), QStringLiteral("ImageNiveau(%1)").arg(i));
@@ -130,8 +148,12 @@ void MenuWindow::setChoicesVisible(bool visible) {
 
 void MenuWindow::showStep(Step s) {
     m_step = s;
-    const QList<QPushButton*>& shown = s == Activities ? m_activities : s == Boxes ? m_boxes : m_levels;
-    for (QPushButton* b : m_activities + m_boxes + m_levels) {
+    const QList<QPushButton*>& shown = s == Activities ? m_activities
+                                       : s == Boxes    ? m_boxes
+                                       : s == Levels   ? m_levels
+                                       : s == Sizes    ? m_sizes
+                                                       : m_kinds;
+    for (QPushButton* b : m_activities + m_boxes + m_levels + m_sizes + m_kinds) {
         const bool on = shown.contains(b);
         b->setVisible(on);
         b->setEnabled(on);
@@ -146,9 +168,21 @@ void MenuWindow::chooseActivity(int activity) {
     Workshop& w = workshop();
     w.gamesWon = 0;
     w.gameNumber = 0;
-    w.activity = activity == Classify ? Classify : Sort;
+    w.activity = activity == Classify ? Classify : activity == Order ? Order : Sort;
     w.activityTitle = activityTitle(w.activity);
     w.boxKind = 0;
+    if (w.activity == Order) {
+        if (w.workMode == 1) {
+            w.orderSize = 5;
+            w.orderKind = 2;
+            w.setText = QStringLiteral(" en mode évaluation.");
+            openOrderWindow();
+            return;
+        }
+        m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+        showStep(Sizes);
+        return;
+    }
     if (w.activity == Classify) {
         showStep(Boxes);
         return;
@@ -181,7 +215,30 @@ void MenuWindow::chooseLevel(int level) {
     openSortWindow();
 }
 
+void MenuWindow::chooseSize(int size) {
+    if (m_step != Sizes || size < 3 || size > kMaxOrder)
+        return;
+    workshop().orderSize = size;
+    workshop().setText = orderSetText(size);
+    m_strip->setInstruction(QStringLiteral("Choisis le type d'exercice:"));
+    showStep(Kinds);
+}
+
+void MenuWindow::chooseOrderKind(int kind) {
+    if (m_step != Kinds || kind < 0 || kind > 2)
+        return;
+    workshop().orderKind = kind;
+    openOrderWindow();
+}
+
+void MenuWindow::openOrderWindow() {
+    pim::app().makeGameWindow = [] { return new OrderWindow; };
+    QWidget* from = m_step == Kinds ? m_kinds.value(0) : m_activities.value(0);
+    openGameWindow(from);
+}
+
 void MenuWindow::openSortWindow() {
+    pim::app().makeGameWindow = [] { return new SortWindow; };
     Workshop& w = workshop();
     w.gameNumber = 0;
     w.gamesWon = 0;

@@ -35,7 +35,7 @@ void addWorkshopMenus(pim::ShellWindow* w, const std::function<void()>& onChange
 class MenuWindow : public pim::MenuWindow {
     Q_OBJECT
 public:
-    enum Step { Activities, Boxes, Levels };
+    enum Step { Activities, Boxes, Levels, Sizes, Kinds };
 
     MenuWindow();
     Step step() const { return m_step; }
@@ -44,6 +44,8 @@ public:
     void chooseActivity(int activity);
     void chooseBoxes(int kind);
     void chooseLevel(int level);
+    void chooseSize(int size);
+    void chooseOrderKind(int kind);
 
 protected:
     pim::RulesContent rulesContent(pim::RulesMode mode) const override;
@@ -54,9 +56,10 @@ protected:
 private:
     void showStep(Step s);
     void openSortWindow();
+    void openOrderWindow();
     Step m_step = Activities;
     TopStrip* m_strip = nullptr;
-    QList<QPushButton*> m_activities, m_boxes, m_levels;
+    QList<QPushButton*> m_activities, m_boxes, m_levels, m_sizes, m_kinds;
     QList<QWidget*> m_levelPictures;
 };
 

@@ -97,6 +97,28 @@ void registerPictures() {
             drawRoundsAndSquares(p, r, pattern);
         });
     }
+    // The ordering models: one picture each, drawn at every size.
+    const char* models[kOrderModels] = {"🐻", "🌳", "🏠", "🍎", "🐟", "🚗", "🌻", "🐘"};
+    for (int i = 0; i < kOrderModels; ++i) {
+        const QString e = QString::fromUtf8(models[i]);
+        pim::registerPicture(orderPicture(i), [e](QPainter& p, const QRectF& r) { pim::drawEmoji(p, e, r); });
+    }
+    pim::registerPicture(QStringLiteral("sorbane:fleche"), [](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double y = r.center().y(), t = std::max(2.0, r.height() / 6);
+        p.setPen(QPen(Qt::black, t, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + t, y), QPointF(r.right() - r.height() * 0.6, y));
+        QPainterPath head;
+        head.moveTo(r.right() - 1, y);
+        head.lineTo(r.right() - r.height() * 0.9, r.top() + 1);
+        head.lineTo(r.right() - r.height() * 0.9, r.bottom() - 1);
+        head.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(head);
+        p.restore();
+    });
     pim::registerPicture(QStringLiteral("sorbane:vide"), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(225, 225, 225));
         p.setPen(QPen(QColor(90, 90, 90), 2, Qt::DashLine));

@@ -106,7 +106,8 @@ void SortWindow::startGame() {
     setWindowTitle(w.activityTitle);
     m_gameLabel->setText(QStringLiteral("Partie n° %1").arg(w.gameNumber));
     setEndButtonsVisible(false);
-    m_abandon->setEnabled(false);
+    // "&Abandonner" from the start of a game, while the models are chosen as well.
+    m_abandon->setEnabled(true);
     const bool twoBoxes = w.activity == Classify;
     m_game.start(twoBoxes, w.setBase);
     m_dragged = -1;
@@ -163,7 +164,6 @@ void SortWindow::cellPressed(int i) {
 }
 
 void SortWindow::startCount() {
-    m_abandon->setEnabled(true);
     updateCounter();
     updateLife();
     m_life->show();

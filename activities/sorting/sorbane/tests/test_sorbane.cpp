@@ -3,6 +3,7 @@
 // the windows from the menu to the reward.
 #include "game.h"
 #include "menuwindow.h"
+#include "orderwindow.h"
 #include "sortwindow.h"
 
 #include "activitytest.h"
@@ -337,6 +338,170 @@ TEST_F(SorbaneTest, ASortSeriesFromTheMenuToTheReward) {
     EXPECT_TRUE(lines.contains(u("Tu as réussi 1 fois sur 2.")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Tu as perdu")));
     EXPECT_EQ(programs.started().size(), 1u);
+}
+
+// Order: the sizes and ranks of a game.
+TEST_F(SorbaneTest, OrderingSizesAndRanks) {
+    for (int size : {3, 4, 5}) {
+        for (int game = 0; game < 30; ++game) {
+            OrderGame g;
+            g.start(size, game % 3);
+            std::vector<int> ranks, sides;
+            for (int i = 0; i < size; ++i) {
+                ranks.push_back(g.rank(i));
+                sides.push_back(g.side(i));
+                EXPECT_EQ(g.left(i), i == 0 ? 500 : g.left(i - 1) + g.side(i - 1) + 100);
+            }
+            EXPECT_NE(g.rank(0), 0) << "the leftmost picture is never the smallest";
+            EXPECT_NE(g.rank(0), size - 1) << "nor the largest";
+            std::sort(ranks.begin(), ranks.end());
+            std::sort(sides.begin(), sides.end());
+            for (int r = 0; r < size; ++r)
+                EXPECT_EQ(ranks[size_t(r)], r);
+            if (size == 3) {
+                EXPECT_EQ(sides, (std::vector<int>{495, 945, 1395}));
+            }
+            if (size == 5) {
+                EXPECT_EQ(sides, (std::vector<int>{495, 695, 895, 1095, 1295}));
+            }
+            EXPECT_GE(g.model(), 0);
+            EXPECT_LT(g.model(), kOrderModels);
+        }
+    }
+    EXPECT_EQ(orderSetText(4), u(" avec  4 objets."));
+}
+
+TEST_F(SorbaneTest, OrderingDropsAndTheirSlots) {
+    OrderGame g;
+    g.start(3, 0);
+    struct Case { int left; int width; int slot; };
+    // The bands; the gaps and the edges beyond them go to the slot under the picture, within the slots in use.
+    const Case cases[] = {{240, 495, 0},  {2050, 495, 0}, {2055, 495, 1}, {3868, 495, 1}, {3870, 495, 2},
+                          {2052, 495, 1}, {100, 495, 0},  {5683, 495, 2}, {5690, 495, 2}, {9000, 1395, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(g.slotFor(c.left, c.width), c.slot) << c.left;
+    // The drop point must lie in the slots' row of the slots in use.
+    EXPECT_TRUE(g.inSlotRow(240, 3750));
+    EXPECT_TRUE(g.inSlotRow(240 + 1815 * 3, 5500));
+    EXPECT_FALSE(g.inSlotRow(300, 5501)) << "below the row";
+    EXPECT_FALSE(g.inSlotRow(300, 3749)) << "above the row";
+    EXPECT_FALSE(g.inSlotRow(240 + 1815 * 3 + 1, 4000)) << "right of the last slot in use";
+    EXPECT_FALSE(g.inSlotRow(239, 4000));
+
+    for (int size : {3, 5}) {
+        for (int kind : {0, 1}) {
+            OrderGame o;
+            o.start(size, kind);
+            EXPECT_EQ(o.smallToBig(), kind == 0);
+            const int r = o.rank(0);
+            const int right = kind == 0 ? r : size - 1 - r;
+            EXPECT_EQ(o.drop(0, (right + 1) % size), OrderGame::Drop::Wrong);
+            EXPECT_EQ(o.drop(0, right), OrderGame::Drop::Right);
+            EXPECT_EQ(o.drop(0, right), OrderGame::Drop::Ignored);
+        }
+        OrderGame lost;
+        lost.start(size, 0);
+        const int wrong = (lost.rank(1) + 1) % size;
+        for (int e = 1; e <= size; ++e) {
+            ASSERT_FALSE(lost.over());
+            lost.drop(1, wrong);
+        }
+        EXPECT_TRUE(lost.over()) << "lost at wrong drop number " << size;
+        EXPECT_TRUE(lost.lost());
+        EXPECT_EQ(lost.drop(2, 0), OrderGame::Drop::Ignored);
+    }
+}
+
+// Puts every picture of the order window on its right slot.
+void orderAll(OrderWindow* w) {
+    const OrderGame& g = w->game();
+    for (int i = 0; i < g.size(); ++i)
+        w->dropOnSlot(i, g.smallToBig() ? g.rank(i) : g.size() - 1 - g.rank(i));
+}
+
+TEST_F(SorbaneTest, AnEvaluationOrderSeriesOfFiveMixedGames) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->action(QStringLiteral("Evaluation"))->trigger();
+    EXPECT_EQ(menu->strip()->modeIcon()->pictureName(), QStringLiteral("sorbane:evaluation"));
+    menu->chooseActivity(Order);
+    auto* w = findWindow<OrderWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->counter()->text(), QStringLiteral(" 0 /  5"));
+    for (int game = 1; game <= 5; ++game) {
+        ASSERT_EQ(w->game().size(), 5);
+        EXPECT_EQ(w->strip()->instruction(), u("Range les dessins en respectant la consigne:"));
+        // The short bar at the small end.
+        const int shortBar = w->game().smallToBig() ? 0 : 1;
+        EXPECT_LT(w->bar(shortBar)->height(), w->bar(1 - shortBar)->height());
+        EXPECT_TRUE(w->bar(0)->isVisible() && w->bar(1)->isVisible());
+        orderAll(w);
+        EXPECT_EQ(w->strip()->instruction(), u("Bravo! Tu as réussi!"))
+            << game << " found " << w->game().found() << " errors " << w->game().errors() << " order "
+            << w->game().smallToBig();
+        EXPECT_EQ(w->counter()->text(), QStringLiteral(" %1 /  5").arg(game));
+        if (game < 5) {
+            EXPECT_TRUE(w->nextGameTimer()->isActive()) << "the next game 2 s later";
+            EXPECT_EQ(w->nextGameTimer()->interval(), 2000);
+            EXPECT_FALSE(w->rejouerButton()->isVisible());
+            ASSERT_TRUE(w->nextGameTimer()->fire());
+        }
+    }
+    EXPECT_TRUE(w->seriesOver());
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(QString::fromLatin1(pim::test::readBytes(iniPath())),
+              QString::fromLatin1(u(",\"Compétence évaluée: \",\"Ordonner des objets\",\"Ordonner des objets.\","
+                                    "\"Tu travailles  en mode évaluation.\",\"\",0,,,\r\n").toLatin1())
+                  .prepend(QStringLiteral("\"\"")));
+}
+
+TEST_F(SorbaneTest, AbandonDuringThePauseBetweenTwoOrderGamesPlaysNoMoreGame) {
+    pim::app().printerOption = 6;
+    workshop().autoPrint = 1;
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->chooseActivity(Order);
+    menu->chooseSize(3);
+    dialogs.expectInput(QStringLiteral("Noé"));
+    menu->chooseOrderKind(1);
+    auto* w = findWindow<OrderWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(workshop().setText, u(" avec  3 objets."));
+    EXPECT_EQ(w->strip()->instruction(), u("Range les dessins du plus grand au plus petit:"));
+    EXPECT_EQ(sound.fileNames().last(), QStringLiteral("ordo.wav"));
+    // A drop above the slots sends the picture back and counts nothing.
+    const QPoint home = w->picture(1)->pos();
+    w->dropAt(1, QPoint(600, 3000), QPoint(10, 10));
+    EXPECT_EQ(w->picture(1)->pos(), home);
+    EXPECT_EQ(w->game().errors(), 0);
+    orderAll(w);
+    ASSERT_TRUE(w->nextGameTimer()->isActive());
+    w->action(QStringLiteral("Abandonner"))->trigger();
+    EXPECT_FALSE(w->nextGameTimer()->isActive());
+    EXPECT_EQ(w->strip()->instruction(), u("Tu as abandonné"));
+    EXPECT_EQ(pim::test::fireTimers(w, 20), 0 + int(w->minson()->isActive()));
+    EXPECT_TRUE(w->seriesOver());
+    EXPECT_TRUE(printer.documents().empty()) << "nothing printed after an abandon";
+    EXPECT_TRUE(programs.started().empty());
+
+    // "&Rejouer": a new series, the name asked again; a lost second game prints the sheet.
+    dialogs.expectInput(QStringLiteral("Noé"));
+    w->rejouerButton()->click();
+    orderAll(w);
+    ASSERT_TRUE(w->nextGameTimer()->fire());
+    const int r = w->game().rank(1);
+    for (int e = 0; e < 3; ++e)
+        w->dropOnSlot(1, r);   // big to small: rank r belongs on slot 2 - r, never r for the middle one
+    EXPECT_EQ(w->strip()->instruction(), QStringLiteral("Tu as perdu"));
+    EXPECT_EQ(beeper.runs(), (std::vector<int>{5, 5, 5}));
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    EXPECT_TRUE(lines.contains(u("Tu travailles avec  3 objets.")));
+    EXPECT_TRUE(lines.contains(u("Range les dessins du plus grand au plus petit:")));
+    EXPECT_TRUE(lines.contains(u("Tu as réussi 1 fois sur 2.")));
 }
 
 }  // namespace
