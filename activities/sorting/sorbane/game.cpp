@@ -256,6 +256,94 @@ QString OrderGame::instruction() const {
     }
 }
 
+void ClosedGame::start(int size, int setBase) {
+    *this = ClosedGame{};
+    m_size = size == 24 || size == 36 ? size : 12;
+    const int base = (setBase >= 0 && setBase <= 30) ? setBase - setBase % 10 : 0;
+    for (int k = 0; k < 3; ++k) {
+        int p = 0;
+        bool again = true;
+        while (again) {
+            p = base + pim::RndInt(kSetSize);
+            again = false;
+            for (int j = 0; j < k; ++j)
+                again = again || m_kinds[size_t(j)] == p;
+        }
+        m_kinds[size_t(k)] = p;
+    }
+    int k = 1 + pim::RndInt(2);
+    for (int i = 0; i < m_size; ++i) {
+        m_itemKind[size_t(i)] = k;
+        k = (k + 1) % 3;
+    }
+    m_box.fill(-1);
+}
+
+bool ClosedGame::place(int i, int box) {
+    if (m_over || i < 0 || i >= m_size || m_box[size_t(i)] >= 0 || box < 0 || box > 2)
+        return false;
+    m_box[size_t(i)] = box;
+    ++m_placed;
+    return true;
+}
+
+ClosedGame::Check ClosedGame::validate() {
+    if (m_over)
+        return Check::Ignored;
+    if (m_placed < m_size)
+        return Check::NotFinished;
+    std::array<int, 3> seen{-1, -1, -1};
+    m_won = true;
+    for (int i = 0; i < m_size; ++i) {
+        int& first = seen[size_t(m_box[size_t(i)])];
+        if (first < 0)
+            first = item(i);
+        else if (first != item(i))
+            m_won = false;
+    }
+    m_over = true;
+    return m_won ? Check::Won : Check::Lost;
+}
+
+void ClosedGame::abandon() {
+    if (m_over)
+        return;
+    m_abandoned = true;
+    m_over = true;
+}
+
+pim::HandOff closedHandOff(const QString& name) {
+    pim::HandOff h;
+    h.name = name;
+    h.subject = QStringLiteral("Mathématiques : Classement à boites fermées");
+    h.objective = QStringLiteral("Construire des stratégies de classement.");
+    h.task = QStringLiteral("Construire et conceptualiser une collection");
+    h.level = QStringLiteral("Mets ensemble les objets qui sont pareils. Tu as gagné car dans chaque boite tous "
+                             "les objets sont les mêmes");
+    h.printerOption = workshop().autoPrint == 1 ? 6 : 0;
+    h.trackingOption.reset();
+    return h;
+}
+
+pim::PrintDocument closedSheet(const pim::SheetPupil& pupil, int size) {
+    pim::PrintDocument doc(QStringLiteral("Sorbane"));
+    pim::ResultsSheet sheet(doc);
+    const QString rule(6, QLatin1Char('-'));
+    sheet.header(pupil, QStringLiteral("Arial"))
+        .line(rule)
+        .line(QStringLiteral("Mathématiques: Classement à boites fermées"))
+        .line(QStringLiteral("Construire des stratégies de classement"))
+        .line(QStringLiteral("Construire et conceptualiser une collection"))
+        .line(QStringLiteral("Mets ensemble les objets qui sont pareils."))
+        .line(QStringLiteral("Tu auras gagné si dans chaque boite tous les objets sont les mêmes"))
+        .line(QStringLiteral("Tu travailles avec des collections de %1 objets.").arg(size / 3))
+        .line(QStringLiteral("Certains objets sont mélangés, tu as échoué ! "))
+        .line(size > 12 ? QStringLiteral("Essaye à nouveau avec des collections plus petites")
+                        : QStringLiteral("Essaye à nouveau"))
+        .line(rule);
+    return doc;
+}
+
 QStringList rulesLines() {
     return {
         QStringLiteral("SORBANE"),

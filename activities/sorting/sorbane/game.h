@@ -33,6 +33,7 @@ struct Workshop {
     int gamesWon = 0;
     int orderSize = 3;           // ordering: 3, 4 or 5 pictures
     int orderKind = 0;           // ordering: 0 small to big, 1 big to small, 2 mixed
+    int collectionSize = 12;     // closed boxes: 12, 24 or 36 pictures
 };
 Workshop& workshop();
 
@@ -116,6 +117,7 @@ struct SheetData {
     int gamesWon = 0;
     int orderSize = 3;           // ordering: 3, 4 or 5 pictures
     int orderKind = 0;           // ordering: 0 small to big, 1 big to small, 2 mixed
+    int collectionSize = 12;     // closed boxes: 12, 24 or 36 pictures
 };
 pim::PrintDocument seriesSheet(const SheetData& d);
 
@@ -164,6 +166,37 @@ private:
     int m_found = 0, m_errors = 0;
     bool m_abandoned = false;
 };
+
+// Classifying into three closed boxes: a collection of three kinds of pictures, each hidden once
+// dropped into a box; the game is won when no box mixes two kinds.
+constexpr int kMaxCollection = 36;
+class ClosedGame {
+public:
+    enum class Check { NotFinished, Won, Lost, Ignored };
+    void start(int size, int setBase);
+    int size() const { return m_size; }
+    int kindPicture(int kind) const { return m_kinds[size_t(kind)]; }
+    int item(int i) const { return m_kinds[size_t(m_itemKind[size_t(i)])]; }
+    // An item dropped into box 0 to 2, or outside them (-1: it goes back). True when it went in.
+    bool place(int i, int box);
+    int boxOf(int i) const { return m_box[size_t(i)]; }
+    int placedCount() const { return m_placed; }
+    Check validate();
+    bool over() const { return m_over; }
+    bool won() const { return m_won; }
+    bool abandoned() const { return m_abandoned; }
+    void abandon();
+
+private:
+    int m_size = 12;
+    std::array<int, 3> m_kinds{};
+    std::array<int, kMaxCollection> m_itemKind{};
+    std::array<int, kMaxCollection> m_box{};
+    int m_placed = 0;
+    bool m_over = false, m_won = false, m_abandoned = false;
+};
+pim::HandOff closedHandOff(const QString& name);
+pim::PrintDocument closedSheet(const pim::SheetPupil& pupil, int size);
 
 QStringList rulesLines();
 QStringList aboutLines();

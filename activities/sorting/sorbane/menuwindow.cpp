@@ -1,6 +1,7 @@
 #include "menuwindow.h"
 
 #include "game.h"
+#include "closedwindow.h"
 #include "orderwindow.h"
 #include "sortwindow.h"
 #include "units.h"
@@ -114,12 +115,16 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
 
     m_activities = addChoiceColumn({QStringLiteral("&Trier"), QStringLiteral("&Classer"), QStringLiteral("&Ordonner")}, QStringLiteral("Activite"),
                                    4200, 2400, 3600, 720, 1200, [this](int i) { chooseActivity(i); }, 9.75);
-    m_boxes = addChoiceColumn({QStringLiteral("Boites ouvertes")}, QStringLiteral("Boites"), 4200, 2400, 3600, 720, 1200,
+    m_boxes = addChoiceColumn({QStringLiteral("Boites ouvertes"), QStringLiteral("Boites fermées")}, QStringLiteral("Boites"), 4200, 2400, 3600, 720, 1200,
                               [this](int i) { chooseBoxes(i); }, 9.75);
     m_levels = addChoiceColumn({QStringLiteral("&Dessins"), QStringLiteral("For&mes et couleurs"),
                                 QStringLiteral("&Orientation"), QStringLiteral("&Ronds et carrés")},
                                QStringLiteral("Niveau"), 4200, 2400, 3600, 720, 1200,
                                [this](int i) { chooseLevel(i); }, 9.75);
+    m_collections = addChoiceColumn({QStringLiteral("Collections de 4 dessins"), QStringLiteral("Collections de 8 dessins"),
+                                     QStringLiteral("Collections de 12 dessins")},
+                                    QStringLiteral("Collections"), 4200, 2400, 3600, 720, 1200,
+                                    [this](int i) { chooseCollection(12 * (i + 1)); }, 9.75);
     m_sizes = addChoiceColumn({QStringLiteral("3 tailles"), QStringLiteral("4 tailles"), QStringLiteral("5 tailles")},
                               QStringLiteral("Tailles"), 4200, 2400, 3600, 720, 1200,
                               [this](int i) { chooseSize(3 + i); }, 9.75);
@@ -152,8 +157,9 @@ void MenuWindow::showStep(Step s) {
                                        : s == Boxes    ? m_boxes
                                        : s == Levels   ? m_levels
                                        : s == Sizes    ? m_sizes
+                                       : s == Collections ? m_collections
                                                        : m_kinds;
-    for (QPushButton* b : m_activities + m_boxes + m_levels + m_sizes + m_kinds) {
+    for (QPushButton* b : m_activities + m_boxes + m_levels + m_sizes + m_kinds + m_collections) {
         const bool on = shown.contains(b);
         b->setVisible(on);
         b->setEnabled(on);
@@ -198,7 +204,12 @@ void MenuWindow::chooseActivity(int activity) {
 void MenuWindow::chooseBoxes(int kind) {
     if (m_step != Boxes)
         return;
-    workshop().boxKind = kind;
+    workshop().boxKind = kind == 1 ? 1 : 0;
+    if (kind == 1) {
+        m_strip->setInstruction(QStringLiteral("Choisis l'importance des collections:"));
+        showStep(Collections);
+        return;
+    }
     if (workshop().workMode == 1) {
         openSortWindow();
         return;
@@ -212,7 +223,34 @@ void MenuWindow::chooseLevel(int level) {
         return;
     workshop().setBase = 10 * level;
     workshop().setText = setText(10 * level);
+    if (workshop().activity == Classify && workshop().boxKind == 1) {
+        openClosedWindow();
+        return;
+    }
     openSortWindow();
+}
+
+void MenuWindow::chooseCollection(int size) {
+    if (m_step != Collections || (size != 12 && size != 24 && size != 36))
+        return;
+    workshop().collectionSize = size;
+    if (workshop().workMode == 1) {
+        openClosedWindow();
+        return;
+    }
+    m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+    showStep(Levels);
+}
+
+void MenuWindow::openClosedWindow() {
+    Workshop& w = workshop();
+    if (w.workMode == 1) {
+        w.setBase = 0;
+        w.setText = QStringLiteral(" en mode évaluation.");
+    }
+    pim::app().makeGameWindow = [] { return new ClosedWindow; };
+    QWidget* from = m_step == Levels ? m_levels.value(0) : m_collections.value(0);
+    openGameWindow(from);
 }
 
 void MenuWindow::chooseSize(int size) {

@@ -35,7 +35,7 @@ void addWorkshopMenus(pim::ShellWindow* w, const std::function<void()>& onChange
 class MenuWindow : public pim::MenuWindow {
     Q_OBJECT
 public:
-    enum Step { Activities, Boxes, Levels, Sizes, Kinds };
+    enum Step { Activities, Boxes, Collections, Levels, Sizes, Kinds };
 
     MenuWindow();
     Step step() const { return m_step; }
@@ -45,6 +45,7 @@ public:
     void chooseBoxes(int kind);
     void chooseLevel(int level);
     void chooseSize(int size);
+    void chooseCollection(int size);
     void chooseOrderKind(int kind);
 
 protected:
@@ -57,9 +58,10 @@ private:
     void showStep(Step s);
     void openSortWindow();
     void openOrderWindow();
+    void openClosedWindow();
     Step m_step = Activities;
     TopStrip* m_strip = nullptr;
-    QList<QPushButton*> m_activities, m_boxes, m_levels, m_sizes, m_kinds;
+    QList<QPushButton*> m_activities, m_boxes, m_levels, m_sizes, m_kinds, m_collections;
     QList<QWidget*> m_levelPictures;
 };
 

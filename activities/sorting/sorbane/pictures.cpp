@@ -119,6 +119,16 @@ void registerPictures() {
         p.drawPath(head);
         p.restore();
     });
+    pim::registerPicture(QStringLiteral("sorbane:valider"), [](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double w = r.width(), h = r.height();
+        p.setPen(QPen(QColor(0, 150, 0), std::max(3.0, w / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(r.left() + w * 0.2, r.top() + h * 0.55),
+                                  QPointF(r.left() + w * 0.42, r.top() + h * 0.78),
+                                  QPointF(r.left() + w * 0.82, r.top() + h * 0.25)}));
+        p.restore();
+    });
     pim::registerPicture(QStringLiteral("sorbane:vide"), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(225, 225, 225));
         p.setPen(QPen(QColor(90, 90, 90), 2, Qt::DashLine));

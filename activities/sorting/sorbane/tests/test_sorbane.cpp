@@ -2,6 +2,7 @@
 // at its start, the hand-off, the results sheet, nothing after an abandon) and a game played through
 // the windows from the menu to the reward.
 #include "game.h"
+#include "closedwindow.h"
 #include "menuwindow.h"
 #include "orderwindow.h"
 #include "sortwindow.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <set>
 
 using namespace sorbane;
 using pim::test::draws;
@@ -502,6 +504,141 @@ TEST_F(SorbaneTest, AbandonDuringThePauseBetweenTwoOrderGamesPlaysNoMoreGame) {
     EXPECT_TRUE(lines.contains(u("Tu travailles avec  3 objets.")));
     EXPECT_TRUE(lines.contains(u("Range les dessins du plus grand au plus petit:")));
     EXPECT_TRUE(lines.contains(u("Tu as réussi 1 fois sur 2.")));
+}
+
+TEST_F(SorbaneTest, ClosedBoxesDrawAndJudging) {
+    // Three pictures drawn again while equal to an earlier one; the kinds in turn from kind 2.
+    script(draws({{4, 10}, {4, 10}, {7, 10}, {4, 10}, {7, 10}, {1, 10}, {1, 2}}));
+    ClosedGame g;
+    g.start(12, 20);
+    EXPECT_EQ(g.kindPicture(0), 24);
+    EXPECT_EQ(g.kindPicture(1), 27);
+    EXPECT_EQ(g.kindPicture(2), 21);
+    EXPECT_EQ(g.item(0), 21);
+    EXPECT_EQ(g.item(1), 24);
+    EXPECT_EQ(g.item(2), 27);
+    EXPECT_EQ(g.item(3), 21);
+    EXPECT_FALSE(g.place(0, -1)) << "outside every box: back";
+    for (int i = 0; i < 11; ++i)
+        ASSERT_TRUE(g.place(i, i % 3));
+    EXPECT_FALSE(g.place(0, 1)) << "a placed picture stays in its box";
+    EXPECT_EQ(g.validate(), ClosedGame::Check::NotFinished);
+    ASSERT_TRUE(g.place(11, 2));
+    EXPECT_EQ(g.validate(), ClosedGame::Check::Won);
+    EXPECT_EQ(g.validate(), ClosedGame::Check::Ignored);
+
+    for (int size : {12, 24, 36}) {
+        ClosedGame m;
+        m.start(size, 0);
+        EXPECT_EQ(m.size(), size);
+        std::set<int> kinds = {m.kindPicture(0), m.kindPicture(1), m.kindPicture(2)};
+        EXPECT_EQ(kinds.size(), 3u);
+        for (int i = 0; i < size; ++i)
+            m.place(i, i == 0 ? 1 : 0);   // a box that mixes kinds
+        EXPECT_EQ(m.validate(), ClosedGame::Check::Lost);
+    }
+}
+
+ClosedWindow* openClosed(MenuWindow* menu, int collection) {
+    menu->chooseActivity(Classify);
+    menu->chooseBoxes(1);
+    menu->chooseCollection(collection);
+    if (menu->step() == MenuWindow::Levels)
+        menu->chooseLevel(0);
+    return findWindow<ClosedWindow>();
+}
+
+TEST_F(SorbaneTest, ClosedBoxesFromTheMenuToTheReward) {
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    menu->chooseActivity(Classify);
+    menu->chooseBoxes(1);
+    EXPECT_EQ(menu->strip()->instruction(), u("Choisis l'importance des collections:"));
+    auto* w = openClosed(menu, 24);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), u("Boites fermées"));
+    EXPECT_EQ(w->strip()->instruction(), u("Classement à boites fermées"));
+    EXPECT_EQ(w->game().size(), 24);
+    EXPECT_EQ(sound.fileNames().last(), QStringLiteral("conboi.wav"));
+    EXPECT_TRUE(w->face(ClosedWindow::Neutral)->isVisible());
+    // A drop outside every box sends the picture back.
+    w->dropItemInBox(0, -1);
+    EXPECT_TRUE(w->item(0)->isVisible());
+    EXPECT_EQ(w->game().placedCount(), 0);
+    for (int i = 0; i < 23; ++i) {
+        int k = 0;
+        while (w->game().kindPicture(k) != w->game().item(i))
+            ++k;
+        w->dropItemInBox(i, k);
+        EXPECT_FALSE(w->item(i)->isVisible()) << "the closed box hides it";
+    }
+    dialogs.expectMessage();
+    w->validation()->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].message.text, u("tu n'as pas fini"));
+    EXPECT_EQ(dialogs.shown()[0].message.title, QStringLiteral("Attention"));
+    EXPECT_TRUE(programs.started().empty());
+    int k = 0;
+    while (w->game().kindPicture(k) != w->game().item(23))
+        ++k;
+    w->dropItemInBox(23, k);
+    w->validation()->click();
+    EXPECT_TRUE(w->face(ClosedWindow::Happy)->isVisible());
+    EXPECT_TRUE(w->item(5)->isVisible()) << "every picture shown again";
+    EXPECT_FALSE(w->validation()->isEnabled());
+    EXPECT_TRUE(w->rejouerButton()->isVisible());
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].fileName, QStringLiteral("felicio.exe"));
+    EXPECT_EQ(QString::fromLatin1(pim::test::readBytes(iniPath())),
+              QString::fromLatin1(u("\"\",\"Mathématiques : Classement à boites fermées\",\"\","
+                                    "\"Construire des stratégies de classement.\","
+                                    "\"Construire et conceptualiser une collection\","
+                                    "\"Mets ensemble les objets qui sont pareils. Tu as gagné car dans chaque boite "
+                                    "tous les objets sont les mêmes\",0,,,\r\n").toLatin1()));
+}
+
+TEST_F(SorbaneTest, ClosedBoxesLostPrintsAndAbandonedDoesNothing) {
+    pim::app().printerOption = 6;
+    workshop().autoPrint = 1;
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    dialogs.expectInput(QStringLiteral("Inès"));
+    auto* w = openClosed(menu, 36);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < w->game().size(); ++i)
+        w->dropItemInBox(i, 0);
+    w->validation()->click();
+    EXPECT_TRUE(w->face(ClosedWindow::Sad)->isVisible());
+    EXPECT_EQ(sound.fileNames().last(), QStringLiteral("tromp.wav"));
+    EXPECT_TRUE(programs.started().empty());
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const QStringList lines = printer.documents()[0].lines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith(u("Inès")));
+    const QStringList body = lines.mid(2);
+    EXPECT_EQ(body, (QStringList{QStringLiteral("------"), u("Mathématiques: Classement à boites fermées"),
+                                 u("Construire des stratégies de classement"),
+                                 u("Construire et conceptualiser une collection"),
+                                 u("Mets ensemble les objets qui sont pareils."),
+                                 u("Tu auras gagné si dans chaque boite tous les objets sont les mêmes"),
+                                 u("Tu travailles avec des collections de 12 objets."),
+                                 u("Certains objets sont mélangés, tu as échoué ! "),
+                                 u("Essaye à nouveau avec des collections plus petites"), QStringLiteral("------")}));
+
+    // "&Rejouer", then "&Abandonner": the pictures and the validation disabled, nothing printed or handed off.
+    dialogs.expectInput(QStringLiteral("Inès"));
+    w->rejouerButton()->click();
+    EXPECT_TRUE(w->face(ClosedWindow::Neutral)->isVisible());
+    w->dropItemInBox(0, 0);
+    w->action(QStringLiteral("Abandonner"))->trigger();
+    EXPECT_EQ(w->strip()->instruction(), u("Tu as abandonné"));
+    EXPECT_FALSE(w->validation()->isEnabled());
+    EXPECT_FALSE(w->item(1)->isEnabled());
+    w->validation()->click();
+    EXPECT_EQ(printer.documents().size(), 1u);
+    EXPECT_TRUE(programs.started().empty());
 }
 
 }  // namespace

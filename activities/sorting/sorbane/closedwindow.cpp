@@ -1,0 +1,235 @@
+#include "closedwindow.h"
+
+#include "random.h"
+#include "units.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+namespace sorbane {
+
+namespace {
+constexpr int kSide = 495, kPitch = 600, kLeft = 240, kTop = 1080, kPerRow = 12;
+constexpr int kBoxWidth = 2535, kBoxHeight = 2415, kBoxTop = 3240;
+constexpr int kBoxLeft[3] = {240, 3120, 6000};
+constexpr int kBoxMargin = 60;
+}  // namespace
+
+ClosedWindow::ClosedWindow() {
+    setObjectName(QStringLiteral("ClosedWindow"));
+    setWindowTitle(QStringLiteral("Boites fermées"));
+    setClientBackground(Qt::white);
+    resize(pim::px(12000), pim::px(9000));
+    QWidget* c = client();
+    m_strip = new TopStrip(c);
+
+    const QColor fills[3] = {QColor(255, 170, 60), QColor(120, 190, 255), QColor(150, 220, 120)};
+    for (int k = 0; k < 3; ++k) {
+        auto* b = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Boite%1").arg(k + 1));
+        b->setFill(fills[k]);
+        b->setBorder(QColor(255, 0, 0), 5);
+        pim::place(b, kBoxLeft[k], kBoxTop, kBoxWidth, kBoxHeight);
+        m_boxes[size_t(k)] = b;
+    }
+    for (int i = 0; i < kMaxCollection; ++i) {
+        auto* p = new pim::PictureBox(c, QStringLiteral("Objet(%1)").arg(i));
+        p->setBackground(Qt::white);
+        p->setBorder(QColor(120, 120, 120), 1);
+        p->setCursor(Qt::OpenHandCursor);
+        pim::place(p, kLeft + kPitch * (i % kPerRow), kTop + kPitch * (i / kPerRow), kSide, kSide);
+        p->installEventFilter(this);
+        p->hide();
+        m_items[size_t(i)] = p;
+    }
+    const QString faces[3] = {QStringLiteral("visage:attente"), QStringLiteral("visage:content"),
+                              QStringLiteral("visage:triste")};
+    for (int f = 0; f < 3; ++f) {
+        auto* p = new pim::PictureBox(c, QStringLiteral("Visage%1").arg(f + 1));
+        p->setPicture(faces[f]);
+        pim::place(p, 9360, 1080, 1095, 1095);
+        p->setVisible(f == Neutral);
+        m_faces[size_t(f)] = p;
+    }
+    m_validate = new pim::PictureBox(c, QStringLiteral("Validation"));
+    m_validate->setPicture(QStringLiteral("sorbane:valider"));
+    m_validate->setBackground(QColor(235, 235, 235));
+    m_validate->setBorder(QColor(0, 120, 0), 3);
+    m_validate->setCursor(Qt::PointingHandCursor);
+    m_validate->setToolTip(QStringLiteral("Vérifier"));
+    pim::place(m_validate, 9360, 3240, 1095, 1095);
+    connect(m_validate, &pim::PictureBox::clicked, this, [this] { validate(); });
+
+    createEar(10680, 2400, 840, 840);
+    createEndButtons(QRect(9240, 6660, 1680, 600), QRect(9240, 7680, 1680, 600));
+    m_abandon = addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [this] { abandon(); });
+    addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
+}
+
+QPoint ClosedWindow::homeOf(int i) const {
+    return pim::designRect(kLeft + kPitch * (i % kPerRow), kTop + kPitch * (i / kPerRow), kSide, kSide).topLeft();
+}
+
+void ClosedWindow::startGame() {
+    stopGameTimers();
+    m_strip->setInstruction(QStringLiteral("Classement à boites fermées"));
+    pim::Randomize();
+    showFace(Neutral);
+    setEndButtonsVisible(false);
+    m_dragged = -1;
+    m_game.start(workshop().collectionSize, workshop().setBase);
+    const double scale = double(m_boxes[0]->width()) / std::max(1, pim::px(kBoxWidth));
+    for (int i = 0; i < kMaxCollection; ++i) {
+        pim::PictureBox* p = m_items[size_t(i)];
+        const QPoint h = homeOf(i);
+        p->move(int(h.x() * scale), int(h.y() * scale));
+        p->setVisible(i < m_game.size());
+        p->setEnabled(i < m_game.size());
+        if (i < m_game.size())
+            p->setPicture(bankPicture(m_game.item(i)));
+        p->raise();
+    }
+    m_validate->setEnabled(true);
+    m_abandon->setEnabled(true);
+    m_over = false;
+    if (!askPupil({QStringLiteral("Ecris ton prénom:"), QStringLiteral("Bonjour"), 15})) {
+        abandon();
+        return;
+    }
+    playInstruction();
+}
+
+void ClosedWindow::dropItem(int i, QPoint topLeft) {
+    if (m_over || i < 0 || i >= m_game.size() || m_game.boxOf(i) >= 0)
+        return;
+    pim::PictureBox* p = m_items[size_t(i)];
+    const QPoint centre = QRect(topLeft, p->size()).center();
+    const double scale = double(m_boxes[0]->width()) / std::max(1, pim::px(kBoxWidth));
+    const int margin = std::max(1, int(pim::px(kBoxMargin) * scale));
+    int box = -1;
+    for (int k = 0; k < 3; ++k)
+        if (m_boxes[size_t(k)]->geometry().adjusted(margin, margin, -margin, -margin).contains(centre))
+            box = k;
+    if (m_game.place(i, box)) {
+        p->move(topLeft);
+        p->hide();   // the closed box hides what it holds
+        return;
+    }
+    const QPoint h = homeOf(i);
+    p->move(int(h.x() * scale), int(h.y() * scale));
+}
+
+void ClosedWindow::dropItemInBox(int i, int box) {
+    if (i < 0 || i >= kMaxCollection)
+        return;
+    const QSize s = m_items[size_t(i)]->size();
+    QPoint centre = m_boxes[0]->geometry().bottomLeft() + QPoint(0, 4 * s.height());
+    if (box >= 0 && box < 3)
+        centre = m_boxes[size_t(box)]->geometry().center();
+    dropItem(i, centre - QPoint(s.width() / 2, s.height() / 2));
+}
+
+void ClosedWindow::validate() {
+    if (m_over)
+        return;
+    switch (m_game.validate()) {
+    case ClosedGame::Check::Ignored:
+        return;
+    case ClosedGame::Check::NotFinished:
+        pim::messageBox(QStringLiteral("tu n'as pas fini"), QStringLiteral("Attention"), pim::MessageIcon::Warning);
+        return;
+    case ClosedGame::Check::Won:
+    case ClosedGame::Check::Lost:
+        break;
+    }
+    // Every picture shown again in its box.
+    std::array<int, 3> count{};
+    for (int i = 0; i < m_game.size(); ++i) {
+        const int k = m_game.boxOf(i);
+        const QRect b = m_boxes[size_t(k)]->geometry();
+        pim::PictureBox* p = m_items[size_t(i)];
+        const int cols = std::max(1, (b.width() - 4) / p->width());
+        const int n = count[size_t(k)]++;
+        const int rows = std::max(1, (m_game.size() + cols - 1) / cols);
+        const int stepY = rows > 1 ? std::min(p->height(), (b.height() - p->height() - 8) / (rows - 1)) : 0;
+        p->move(b.left() + 4 + (n % cols) * p->width(), b.top() + 4 + (n / cols) * stepY);
+        p->show();
+        p->raise();
+    }
+    endGame();
+}
+
+void ClosedWindow::abandon() {
+    if (m_over)
+        return;
+    m_game.abandon();
+    m_strip->setInstruction(QStringLiteral("Tu as abandonné"));
+    endGame();
+}
+
+void ClosedWindow::endGame() {
+    stopGameTimers();
+    m_over = true;
+    m_dragged = -1;
+    m_validate->setEnabled(false);
+    m_abandon->setEnabled(false);
+    for (pim::PictureBox* p : m_items)
+        p->setEnabled(false);
+    setEndButtonsVisible(true);
+    if (m_game.abandoned())
+        return;
+    if (m_game.won()) {
+        showFace(Happy);
+    } else {
+        showFace(Sad);
+        pim::PlaySound(QStringLiteral("tromp.wav"), false);
+    }
+    pim::GameResult r;
+    r.won = m_game.won();
+    r.score = m_game.won() ? 1 : 0;
+    r.handoff = closedHandOff(pim::app().pupilName);
+    if (!m_game.won() && workshop().autoPrint == 1) {
+        const pim::SheetPupil pupil = pim::SheetPupil::current();
+        const int size = m_game.size();
+        r.sheet = [pupil, size] { return closedSheet(pupil, size); };
+    }
+    finishGame(std::move(r));
+}
+
+void ClosedWindow::showFace(Face f) {
+    for (int i = 0; i < 3; ++i)
+        m_faces[size_t(i)]->setVisible(i == f);
+}
+
+bool ClosedWindow::eventFilter(QObject* o, QEvent* e) {
+    auto* pic = qobject_cast<pim::PictureBox*>(o);
+    const int i = pic ? int(std::find(m_items.begin(), m_items.end(), pic) - m_items.begin()) : kMaxCollection;
+    if (i >= kMaxCollection)
+        return pim::GameWindow::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::LeftButton && pic->isEnabled() && !m_over) {
+            m_dragged = i;
+            m_grab = me->position().toPoint();
+            pic->raise();
+        }
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_dragged == i)
+            pic->move(pic->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint()) - m_grab);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_dragged == i) {
+            m_dragged = -1;
+            dropItem(i, pic->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint()) - m_grab);
+        }
+        return true;
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return pim::GameWindow::eventFilter(o, e);
+    }
+}
+
+}  // namespace sorbane
