@@ -100,14 +100,6 @@ GameWindow::GameWindow() {
     m_redraw->onTick([this] { redrawTick(); });
 }
 
-pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
-    pim::EvalDialogTexts t;
-    t.title = QStringLiteral("Ouvrir un fichier d'évaluation");
-    t.fileName = QStringLiteral("*.prl");
-    t.filter = QStringLiteral("Fichiers (*.prl)|*.prl");
-    return t;
-}
-
 void GameWindow::startGame() {
     stopGameTimers();
     setSquaresEnabled(false);

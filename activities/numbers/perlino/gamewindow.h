@@ -38,7 +38,6 @@ public:
     int mouseSquare() const;
 
 protected:
-    pim::EvalDialogTexts evalDialogTexts() const override;
     // A tracked pupil plays the settings of the level their record leads to.
     void applyLevelProposal(const pim::EvalRecord& rec) override;
 

@@ -113,14 +113,6 @@ GameWindow::GameWindow() {
     m_m1->onTick([this] { pauseOver(); });
 }
 
-pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
-    pim::EvalDialogTexts t;
-    t.title = QStringLiteral("Ouvrir un fichier d'évaluation");
-    t.fileName = QStringLiteral("*.mrl");
-    t.filter = QStringLiteral("Fichiers (*.mrl)|*.mrl");
-    return t;
-}
-
 QString GameWindow::instructionSound() const {
     const Settings& s = m_game.over() && m_game.turn() == 0 ? settings() : m_game.gameSettings();
     return mirolet::instructionSound(s.type, s.display);

@@ -38,7 +38,6 @@ public:
     pim::WindowTimer* pauseTimer() const { return m_m1; }
 
 protected:
-    pim::EvalDialogTexts evalDialogTexts() const override;
     void applyLevelProposal(const pim::EvalRecord& rec) override;
 
 private:

@@ -158,14 +158,6 @@ GameWindow::GameWindow() {
     m_move->onTick([this] { moveOver(); });
 }
 
-pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
-    pim::EvalDialogTexts t;
-    t.title = QStringLiteral("Ouvrir un fichier d'évaluation");
-    t.fileName = QStringLiteral("*.tui");
-    t.filter = QStringLiteral("Fichiers (*.tui)|*.tui");
-    return t;
-}
-
 void GameWindow::listen() {
     pim::PictureBox* e = ear();
     if (!e || !e->isEnabled())

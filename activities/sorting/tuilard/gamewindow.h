@@ -58,7 +58,6 @@ public:
     pim::WindowTimer* moveTimer() const { return m_move; }
 
 protected:
-    pim::EvalDialogTexts evalDialogTexts() const override;
     // A tracked pupil completes the dominoes of the level their successes reach.
     void applyLevelProposal(const pim::EvalRecord& rec) override;
 

@@ -128,14 +128,6 @@ GameWindow::GameWindow() {
     m_minuterie1->onTick([this] { afterCheck(); });
 }
 
-pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
-    pim::EvalDialogTexts t;
-    t.title = QStringLiteral("Ouvrir un fichier d'évaluation");
-    t.fileName = QStringLiteral("*.gtl");
-    t.filter = QStringLiteral("Fichiers (*.gtl)|*.gtl");
-    return t;
-}
-
 bool GameWindow::askCount() {
     const int game = choice().game;
     const QString initial = QString::number(minimumCount(game));

@@ -43,7 +43,6 @@ public:
     pim::WindowTimer* minuterie3() const { return m_minuterie3; }
 
 protected:
-    pim::EvalDialogTexts evalDialogTexts() const override;
     // The level of the pupil's successes: its game, drawings and number of them.
     void applyLevelProposal(const pim::EvalRecord& rec) override;
 

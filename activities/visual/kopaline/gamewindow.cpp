@@ -164,14 +164,6 @@ GameWindow::GameWindow() {
     m_minuterie3->onTick([this] { retryBox(); });
 }
 
-pim::EvalDialogTexts GameWindow::evalDialogTexts() const {
-    pim::EvalDialogTexts t;
-    t.title = QStringLiteral("Ouvrir un fichier d'évaluation");
-    t.fileName = QStringLiteral("*.kpl");
-    t.filter = QStringLiteral("Fichiers (*.kpl)|*.kpl");
-    return t;
-}
-
 void GameWindow::paintBox(pim::ShapeWidget* w, const Element& e) {
     w->setKind(shapeKind(e.shape));
     w->setFill(e.colour == kGroundColour ? kGround : colourValue(e.colour));

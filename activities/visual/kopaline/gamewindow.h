@@ -43,7 +43,6 @@ public:
     pim::WindowTimer* retryTimer() const { return m_minuterie3; }
 
 protected:
-    pim::EvalDialogTexts evalDialogTexts() const override;
     // The level of the pupil's successes: its game, elements and rhythm.
     void applyLevelProposal(const pim::EvalRecord& rec) override;
 

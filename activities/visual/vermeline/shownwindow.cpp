@@ -157,14 +157,6 @@ ShownColourWindow::ShownColourWindow() {
     });
 }
 
-pim::EvalDialogTexts ShownColourWindow::evalDialogTexts() const {
-    pim::EvalDialogTexts t;
-    t.title = QStringLiteral("Ouvrir un fichier d'évaluation");
-    t.fileName = QStringLiteral("*.vrm");
-    t.filter = QStringLiteral("Fichiers (*.vrm)|*.vrm");
-    return t;
-}
-
 int ShownColourWindow::carStart() const {
     const double rx = double(m_road->width()) / pim::px(kRoadWidth);
     return m_road->x() + int(std::lround(pim::px(120) * rx));

@@ -33,7 +33,6 @@ public:
     void abandonClicked() override;
 
 protected:
-    pim::EvalDialogTexts evalDialogTexts() const override;
     // The difficulty of the pupil's successes.
     void applyLevelProposal(const pim::EvalRecord& rec) override;
 
