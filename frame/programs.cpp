@@ -23,7 +23,7 @@ const std::vector<ProgramInfo>& allActivities() {
         {.key = S("carabo"), .title = S("Carabo"), .settings = K::B, .settingsCaption = B, .extensions = {".crb"},
          .earMs = 4000, .handoff = true, .soundFolder = S("soncara")},
         {.key = S("livrano"), .title = S("Livrano"), .settings = K::None, .earMs = 2000, .handoff = true,
-         .soundFolder = S("sonlivr2")},
+         .soundFolder = S("sonlivr2"), .handoffTrackingFlag = false},
         {.key = S("pomiro"), .title = S("Pomiro"), .settings = K::A, .settingsCaption = A,
          .extensions = {".pmd", ".pmc", ".pmx"}, .earMs = 4000, .handoff = true, .soundFolder = S("sonpom"),
          .gameKeys = {Qt::Key_Return, Qt::Key_Enter}},
