@@ -1,5 +1,7 @@
 #include "gamewindow.h"
 
+#include "letterwindow.h"
+
 #include "units.h"
 
 namespace livrano {
@@ -155,16 +157,10 @@ void FastReadingWindow::startGame() {
     setCellsShown(false);
     showFace(0);
     m_counter->clear();
-    if (pim::app().printerOption == 6) {
-        pim::FirstNameQuestion q;
-        q.prompt = QStringLiteral("Ecrire ton prénom:");
-        q.title = QStringLiteral("Bonjour");
-        q.maxLength = 20;
-        if (!askPupil(q)) {
-            m_game.abandon();
-            endGame();
-            return;
-        }
+    if (!askWorkshopPupil(*this)) {
+        m_game.abandon();
+        endGame();
+        return;
     }
     playInstruction();
     nextTurn();

@@ -4,6 +4,14 @@
 
 namespace livrano {
 
+bool askWorkshopPupil(pim::GameWindow& window) {
+    pim::FirstNameQuestion q;
+    q.prompt = QStringLiteral("Ecrire ton prénom:");
+    q.title = QStringLiteral("Bonjour");
+    q.maxLength = 20;
+    return window.askPupil(q);
+}
+
 namespace {
 const QColor kGrey(192, 192, 192);
 const QColor kLightGreen = pim::bgr(0x80FF80);
@@ -186,16 +194,10 @@ void LetterInWordWindow::startGame() {
     m_word->hide();
     setEndButtonsVisible(false);
     showFace(0);
-    if (pim::app().printerOption == 6) {
-        pim::FirstNameQuestion q;
-        q.prompt = QStringLiteral("Ecrire ton prénom:");
-        q.title = QStringLiteral("Bonjour");
-        q.maxLength = 20;
-        if (!askPupil(q)) {
-            m_game.abandon();
-            endGame();
-            return;
-        }
+    if (!askWorkshopPupil(*this)) {
+        m_game.abandon();
+        endGame();
+        return;
     }
     playInstruction();
     nextTurn();
@@ -341,16 +343,10 @@ void WordPairsWindow::startGame() {
         m_cards[size_t(k)]->setVisible(k < m_game.cards());
         m_cards[size_t(k)]->setEnabled(false);
     }
-    if (pim::app().printerOption == 6) {
-        pim::FirstNameQuestion q;
-        q.prompt = QStringLiteral("Ecrire ton prénom:");
-        q.title = QStringLiteral("Bonjour");
-        q.maxLength = 20;
-        if (!askPupil(q)) {
-            m_game.abandon();
-            endGame();
-            return;
-        }
+    if (!askWorkshopPupil(*this)) {
+        m_game.abandon();
+        endGame();
+        return;
     }
     playInstruction();
     if (!wordsReady())

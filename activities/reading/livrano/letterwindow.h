@@ -12,6 +12,10 @@
 
 namespace livrano {
 
+// The first name of a workshop game, asked with the printer option ("Ecrire ton prénom:", "Bonjour", at most
+// 20 letters); false for an empty name: the game is abandoned.
+bool askWorkshopPupil(pim::GameWindow& window);
+
 // The menu items every exercise window of the workshop has: back to the exercise's menu, abandon.
 class WorkshopGameWindow : public pim::GameWindow {
     Q_OBJECT

@@ -139,15 +139,6 @@ void TileWindow::tileClicked(TileGame& g, int t) {
     m_selectedShown = t;
 }
 
-bool TileWindow::askName() {
-    if (pim::app().printerOption != 6)
-        return true;
-    pim::FirstNameQuestion q;
-    q.prompt = QStringLiteral("Ecrire ton prénom:");
-    q.title = QStringLiteral("Bonjour");
-    q.maxLength = 20;
-    return askPupil(q);
-}
 
 // ---------------------------------------------------------------------------------------------------
 
@@ -257,7 +248,7 @@ void MixedWordsWindow::startGame() {
     hideTiles();
     m_tileFrame->hide();
     m_counter->clear();
-    if (!askName()) {
+    if (!askWorkshopPupil(*this)) {
         m_game.abandon();
         endGame();
         return;
@@ -463,7 +454,7 @@ void HiddenLettersWindow::startGame() {
     }
     hideTiles();
     m_counter->clear();
-    if (!askName()) {
+    if (!askWorkshopPupil(*this)) {
         m_game.abandon();
         endGame();
         return;

@@ -26,7 +26,6 @@ protected:
     void hideTiles();
     void tileClicked(TileGame& g, int t);
     void styleCell(pim::ClickLabel* l, const QColor& text, const QColor& ground);
-    bool askName();
     std::vector<pim::ClickLabel*> m_carte;
     std::vector<pim::ClickLabel*> m_tiles;
     pim::ShapeWidget* m_tileFrame = nullptr;

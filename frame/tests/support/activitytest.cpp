@@ -24,6 +24,13 @@ int fireTimers(QObject* window, int max, const std::function<bool()>& until) {
     return fired;
 }
 
+bool gameTimersActive(const GameWindow* window) {
+    for (WindowTimer* t : window->findChildren<WindowTimer*>())
+        if (t != window->minson() && t->isActive())
+            return true;
+    return false;
+}
+
 void ActivityTest::SetUp() {
     PimTest::SetUp();
     initProgram(m_program.key);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "doubles.h"
+#include "shell/gamewindow.h"
 #include "windowtimer.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ W* findWindow() {
 // Fires the active timers of a window, one at a time in the order they were made, until none is
 // active, until() says so, or max ticks were fired. Returns the ticks fired: the loop of a driven game.
 int fireTimers(QObject* window, int max = 1000, const std::function<bool()>& until = {});
+// Whether any game timer of the window runs (the ear's timer aside).
+bool gameTimersActive(const GameWindow* window);
 
 class ActivityTest : public PimTest {
 protected:
@@ -36,6 +39,10 @@ protected:
     void SetUp() override;
     // The hand-off file of the temporary installation folder.
     QString iniPath() const;
+    // The lines of the last document printed; none when nothing was printed.
+    QStringList printedLines() const {
+        return printer.documents().empty() ? QStringList() : printer.documents().back().lines();
+    }
 private:
     Program m_program;
 };

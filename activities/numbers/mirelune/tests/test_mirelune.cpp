@@ -67,17 +67,7 @@ protected:
         return b;
     }
     bool handedOff() const { return QFile::exists(iniPath()) || !programs.started().empty(); }
-    QStringList printedLines() const {
-        return printer.documents().empty() ? QStringList() : printer.documents().back().lines();
-    }
 };
-
-bool anyGameTimerActive(pim::GameWindow* w) {
-    for (pim::WindowTimer* t : w->findChildren<pim::WindowTimer*>())
-        if (t != w->minson() && t->isActive())
-            return true;
-    return false;
-}
 
 // ---- Objects game ----
 
@@ -175,7 +165,7 @@ TEST_F(MireluneTest, AfterAnAbandonOrOKNoTimerGivesAnObjectBackAndNothingIsHande
     auto* w = open<ObjectsWindow>(0);
     w->object(3)->click();
     w->action(u("Abandonner"))->trigger();
-    EXPECT_FALSE(anyGameTimerActive(w));
+    EXPECT_FALSE(pim::test::gameTimersActive(w));
     EXPECT_FALSE(w->clickTimer()->fire());
     EXPECT_FALSE(w->object(3)->isEnabled());
     EXPECT_FALSE(w->okButton()->isEnabled());
@@ -378,7 +368,7 @@ TEST_F(MireluneTest, TheEraserAndTheAbandonStopTheWagonsJudgingTimer) {
     EXPECT_EQ(sound.fileNames().filter(u("moins")).size(), 0);
     fillAutomatically();
     w->action(u("Abandonner"))->trigger();
-    EXPECT_FALSE(anyGameTimerActive(w));
+    EXPECT_FALSE(pim::test::gameTimersActive(w));
     EXPECT_FALSE(w->eraserButton()->isVisible());
     EXPECT_FALSE(w->okButton()->isVisible());
     EXPECT_FALSE(w->placeButton()->isVisible());
@@ -622,7 +612,7 @@ TEST_F(MireluneTest, AnAbandonDuringTheQuestionsPauseStartsNothingAndRecordsNoth
     w->okButton()->click();
     ASSERT_TRUE(w->endOfQuestionTimer()->isActive());
     w->action(u("Abandonner"))->trigger();
-    EXPECT_FALSE(anyGameTimerActive(w));
+    EXPECT_FALSE(pim::test::gameTimersActive(w));
     EXPECT_FALSE(w->endOfQuestionTimer()->fire());
     EXPECT_EQ(w->game().questionNumber(), 1);
     EXPECT_FALSE(w->okButton()->isEnabled());

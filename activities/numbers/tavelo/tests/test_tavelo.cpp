@@ -46,17 +46,7 @@ protected:
         b->setText(text);
         QTest::keyClick(b, Qt::Key_Return);
     }
-    QStringList printedLines() const {
-        return printer.documents().empty() ? QStringList() : printer.documents().back().lines();
-    }
 };
-
-bool anyGameTimerActive(pim::GameWindow* w) {
-    for (pim::WindowTimer* t : w->findChildren<pim::WindowTimer*>())
-        if (t != w->minson() && t->isActive())
-            return true;
-    return false;
-}
 
 // ---- Rules ----
 
@@ -306,7 +296,7 @@ TEST_F(TaveloTest, AnEmptyFirstNameAbandonsBeforeTheFirstTurnAndPrintsNothing) {
     EXPECT_EQ(w->turn(), 0);
     EXPECT_TRUE(w->rejouerButton()->isVisible());
     EXPECT_FALSE(w->answer()->isEnabled());
-    EXPECT_FALSE(anyGameTimerActive(w));
+    EXPECT_FALSE(pim::test::gameTimersActive(w));
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_EQ(findWindow<PrizeWindow>(), nullptr);
 }
@@ -498,7 +488,7 @@ TEST_F(TaveloTest, AnAbandonStopsEveryTimerDisablesTheControlsAndPrintsNothing) 
         type(w->box(1), u("99"));
         ASSERT_TRUE(w->pauseTimer()->isActive());
         w->action(QStringLiteral("Abandonner"))->trigger();
-        EXPECT_FALSE(anyGameTimerActive(w));
+        EXPECT_FALSE(pim::test::gameTimersActive(w));
         for (int i = 0; i < 5; ++i)
             EXPECT_FALSE(w->box(i)->isEnabled());
         EXPECT_EQ(w->turn(), 1);
@@ -511,7 +501,7 @@ TEST_F(TaveloTest, AnAbandonStopsEveryTimerDisablesTheControlsAndPrintsNothing) 
         w->okButton()->click();
         ASSERT_TRUE(w->nextTimer()->isActive());
         w->abandonButton()->click();
-        EXPECT_FALSE(anyGameTimerActive(w));
+        EXPECT_FALSE(pim::test::gameTimersActive(w));
         EXPECT_FALSE(w->okButton()->isEnabled());
         EXPECT_FALSE(w->tile(0)->isEnabled());
         w->unload();
@@ -522,7 +512,7 @@ TEST_F(TaveloTest, AnAbandonStopsEveryTimerDisablesTheControlsAndPrintsNothing) 
         ASSERT_NE(w, nullptr);
         type(w->answer(), u("0"));
         w->abandonButton()->click();
-        EXPECT_FALSE(anyGameTimerActive(w));
+        EXPECT_FALSE(pim::test::gameTimersActive(w));
         EXPECT_FALSE(w->answer()->isEnabled());
         EXPECT_EQ(w->turn(), 1);
         w->unload();
