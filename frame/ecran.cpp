@@ -26,6 +26,7 @@ namespace pim {
 namespace {
 
 ScreenRatios g_ratios;
+std::function<bool(QWidget*)> g_host;
 
 enum class FontRule { Keep, Ratio, LabelRatio };
 
@@ -94,7 +95,8 @@ bool AdaptToScreen(QWidget* window, bool scaleFonts, ScreenReference ref) {
         services().programs->exit(0);
         return false;
     }
-    if (!window->isMaximized() && !window->isFullScreen())
+    // A window held by a frame window keeps the size its frame gives it.
+    if (window->isWindow() && !window->isMaximized() && !window->isFullScreen())
         window->setGeometry(scaled(window->geometry(), rx, ry));
 
     QWidget* client = window;
@@ -122,7 +124,11 @@ bool AdaptToScreen(QWidget* window, bool scaleFonts, ScreenReference ref) {
     return true;
 }
 
+void setWindowHost(std::function<bool(QWidget*)> host) { g_host = std::move(host); }
+
 void showMaximizedOnScreen(QWidget* window) {
+    if (g_host && g_host(window))
+        return;
     if (QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         window->setGeometry(s->availableGeometry());
     window->showMaximized();

@@ -2,6 +2,8 @@
 // screen, with its controls and their fonts.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace pim {
@@ -22,7 +24,11 @@ ScreenRatios lastRatios();
 // Returns false when the screen was refused (the message was shown and the program asked to end).
 bool AdaptToScreen(QWidget* window, bool scaleFonts = true, ScreenReference ref = ScreenReference::Standard);
 
-// Shows a window maximised, also where no window manager maximises it.
+// Shows a window maximised, also where no window manager maximises it. Where a program holds its
+// windows in one frame window, the host set below takes the window in instead.
 void showMaximizedOnScreen(QWidget* window);
+// The function that takes a window into the program's frame window; it returns false for a window it
+// leaves alone. An empty function: every window is its own.
+void setWindowHost(std::function<bool(QWidget*)> host);
 
 }  // namespace pim

@@ -62,6 +62,9 @@ bool isTextInput(QObject* o) {
            qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o);
 }
 
+// A window of the program: a top-level window, or one held inside the program's frame window.
+bool isProgramWindow(const QWidget* w) { return w->isWindow() || w->property(kHostedWindow).toBool(); }
+
 // The action of the widget's window that has this key as its shortcut, enabled or not.
 QAction* windowShortcut(QWidget* w, const QKeyEvent* e) {
     QWidget* window = w ? w->window() : nullptr;
@@ -97,7 +100,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
             if (t == QEvent::ShortcutOverride || !a->isEnabled())
                 return true;   // the override not accepted: the shortcut fires
     }
-    if (g_holdDepth > 0 && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    if (g_holdDepth > 0 && watched->isWidgetType() && isProgramWindow(static_cast<QWidget*>(watched))) {
         if (t == QEvent::Close) {
             // Closed while a sound holds it: closed when the sound ends, in order with the input, so
             // that the code waiting for the sound never runs on a destroyed window.
@@ -142,9 +145,13 @@ void InputGate::keepFocusOffButton(QWidget* w) {
     auto* button = qobject_cast<QAbstractButton*>(w);
     if (!button || button->property(kKeyboardRole).toBool())
         return;
-    QWidget* window = button->window();
-    if (window && window->property(kGameWindow).toBool())
-        button->setFocusPolicy(Qt::NoFocus);
+    // The game window may be held inside a frame window: it is the nearest window of the program.
+    for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+        if (isProgramWindow(p)) {
+            if (p->property(kGameWindow).toBool())
+                button->setFocusPolicy(Qt::NoFocus);
+            return;
+        }
 }
 
 void InputGate::deliverKept() {

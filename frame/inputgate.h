@@ -23,6 +23,8 @@ namespace pim {
 inline constexpr char kGameWindow[] = "pimGameWindow";
 // A button of a game window with this property set keeps the keyboard focus policy it was given.
 inline constexpr char kKeyboardRole[] = "pimKeyboardRole";
+// A window held inside a frame window (a child widget that is a window of the program all the same).
+inline constexpr char kHostedWindow[] = "pimHostedWindow";
 
 class InputGate : public QObject {
     Q_OBJECT

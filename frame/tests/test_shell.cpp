@@ -1,6 +1,7 @@
 // The shell windows: menu bar, settings window, tracking question, presentation, ear and end of game.
 #include "activitytest.h"
 #include "doubles.h"
+#include "ecran.h"
 #include "printnotice.h"
 #include "shell/shell.h"
 #include "shell/inplaceoptionswindow.h"
@@ -615,4 +616,79 @@ TEST(PrintedRules, APageWideRuleFitsThePrintedLineWhereSixtyHashesDoNot) {
     EXPECT_GT(fm.horizontalAdvance(rule + rule.left(3)), width * 0.98) << "the rule nearly fills the line";
     EXPECT_GT(fm.horizontalAdvance(QString(60, QLatin1Char('#'))), width) << "the old banner wrapped";
     QFile::remove(QDir::temp().filePath(QStringLiteral("rule-measure.pdf")));
+}
+
+namespace {
+QStringList barCaptions(QMainWindow* w) {
+    QStringList out;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->isVisible())
+            out << a->text();
+    return out;
+}
+}  // namespace
+
+TEST_F(ShellTest, AFrameWindowHoldsTheWindowsTheShellShows) {
+    auto* host = new HostWindow(QStringLiteral("Atelier  Version 2004"), 900);
+    host->menuBar()->addMenu(QStringLiteral("&Fichier"))->setObjectName(QStringLiteral("Fichier"));
+    host->menuBar()->addMenu(QStringLiteral("&Aide"))->setObjectName(QStringLiteral("Aide"));
+    setWindowHost([host](QWidget* w) { return host->take(w); });
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    // The menu opens inside the frame; its own bar is hidden and only its items the frame lacks join the
+    // frame's bar, after the frame's own.
+    auto* menu = dynamic_cast<TestMenu*>(openMenuWindow());
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_FALSE(menu->isWindow());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(host->top(), menu);
+    EXPECT_FALSE(menu->menuBar()->isVisible());
+    EXPECT_EQ(barCaptions(host), (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Aide"),
+                                              QStringLiteral("&Paramètres de jeu")}));
+
+    // A game opened from the menu takes its place; its buttons stay off the keyboard as on a window of
+    // its own, and its item joins the bar while it is on top.
+    menu->openGameWindow(menu->button);
+    settle();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(host->windows(), QList<QWidget*>{game});
+    EXPECT_EQ(game->rejouerButton()->focusPolicy(), Qt::NoFocus);
+    auto* second = new TestGame;
+    int abandons = 0;
+    second->addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [&] { ++abandons; });
+    second->load();
+    EXPECT_EQ(host->top(), second);
+    EXPECT_EQ(second->geometry(), host->centralWidget()->findChild<QWidget*>(QStringLiteral("area"))->rect());
+    EXPECT_EQ(barCaptions(host), (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Aide"),
+                                              QStringLiteral("&Abandonner")}));
+    host->menuBar()->actions().last()->trigger();
+    EXPECT_EQ(abandons, 1);
+
+    // Closing the window on top gives the one beneath back, and its item leaves the bar.
+    second->unload();
+    settle();
+    EXPECT_EQ(host->top(), game);
+    EXPECT_EQ(barCaptions(host), (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Aide")}));
+
+    // Closing the frame closes what it holds, with its timers stopped.
+    QPointer<TestGame> held = game;
+    auto* t = new WindowTimer(game, 500);
+    t->start();
+    EXPECT_TRUE(host->close());
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_TRUE(held.isNull() || !t->isActive());
+    settle();
+    EXPECT_TRUE(held.isNull());
+    EXPECT_TRUE(host->windows().isEmpty());
+    // A window shown once the host is gone is a window of its own again.
+    setWindowHost({});
+    delete host;
+    auto* alone = dynamic_cast<TestMenu*>(openMenuWindow());
+    ASSERT_TRUE(alone);
+    EXPECT_TRUE(alone->isWindow());
+    alone->unload();
 }

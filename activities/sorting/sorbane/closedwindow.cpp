@@ -4,13 +4,12 @@
 #include "units.h"
 
 #include <QAction>
-#include <QMouseEvent>
 
 namespace sorbane {
 
 namespace {
-constexpr int kSide = 495, kPitch = 600, kLeft = 240, kTop = 1080, kPerRow = 12;
-constexpr int kBoxWidth = 2535, kBoxHeight = 2415, kBoxTop = 3240;
+constexpr int kSide = 495, kPitch = 600, kLeft = 240, kTop = 180, kPerRow = 12;
+constexpr int kBoxWidth = 2535, kBoxHeight = 2415, kBoxTop = 2340;
 constexpr int kBoxLeft[3] = {240, 3120, 6000};
 constexpr int kBoxMargin = 60;
 }  // namespace
@@ -21,7 +20,6 @@ ClosedWindow::ClosedWindow() {
     setClientBackground(Qt::white);
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
-    m_strip = new TopStrip(c);
 
     const QColor fills[3] = {QColor(255, 170, 60), QColor(120, 190, 255), QColor(150, 220, 120)};
     for (int k = 0; k < 3; ++k) {
@@ -31,13 +29,14 @@ ClosedWindow::ClosedWindow() {
         pim::place(b, kBoxLeft[k], kBoxTop, kBoxWidth, kBoxHeight);
         m_boxes[size_t(k)] = b;
     }
+    m_drag = new pim::HandDrag(this, [this](int) { return !m_over; },
+                               [this](int i, QPoint topLeft) { dropItem(i, topLeft); });
     for (int i = 0; i < kMaxCollection; ++i) {
         auto* p = new pim::PictureBox(c, QStringLiteral("Objet(%1)").arg(i));
         p->setBackground(Qt::white);
         p->setBorder(QColor(120, 120, 120), 1);
-        p->setCursor(Qt::OpenHandCursor);
         pim::place(p, kLeft + kPitch * (i % kPerRow), kTop + kPitch * (i / kPerRow), kSide, kSide);
-        p->installEventFilter(this);
+        m_drag->add(p);
         p->hide();
         m_items[size_t(i)] = p;
     }
@@ -46,7 +45,7 @@ ClosedWindow::ClosedWindow() {
     for (int f = 0; f < 3; ++f) {
         auto* p = new pim::PictureBox(c, QStringLiteral("Visage%1").arg(f + 1));
         p->setPicture(faces[f]);
-        pim::place(p, 9360, 1080, 1095, 1095);
+        pim::place(p, 9360, 180, 1095, 1095);
         p->setVisible(f == Neutral);
         m_faces[size_t(f)] = p;
     }
@@ -56,13 +55,12 @@ ClosedWindow::ClosedWindow() {
     m_validate->setBorder(QColor(0, 120, 0), 3);
     m_validate->setCursor(Qt::PointingHandCursor);
     m_validate->setToolTip(QStringLiteral("Vérifier"));
-    pim::place(m_validate, 9360, 3240, 1095, 1095);
+    pim::place(m_validate, 9360, 2340, 1095, 1095);
     connect(m_validate, &pim::PictureBox::clicked, this, [this] { validate(); });
 
-    createEar(10680, 2400, 840, 840);
-    createEndButtons(QRect(9240, 6660, 1680, 600), QRect(9240, 7680, 1680, 600));
+    createEar(10680, 1500, 840, 840);
+    createEndButtons(QRect(9240, 5760, 1680, 600), QRect(9240, 6780, 1680, 600));
     m_abandon = addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [this] { abandon(); });
-    addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
 }
 
 QPoint ClosedWindow::homeOf(int i) const {
@@ -71,11 +69,11 @@ QPoint ClosedWindow::homeOf(int i) const {
 
 void ClosedWindow::startGame() {
     stopGameTimers();
-    m_strip->setInstruction(QStringLiteral("Classement à boites fermées"));
+    strip()->setInstruction(QStringLiteral("Classement à boites fermées"));
     pim::Randomize();
     showFace(Neutral);
     setEndButtonsVisible(false);
-    m_dragged = -1;
+    m_drag->cancel();
     m_game.start(workshop().collectionSize, workshop().setBase);
     const double scale = double(m_boxes[0]->width()) / std::max(1, pim::px(kBoxWidth));
     for (int i = 0; i < kMaxCollection; ++i) {
@@ -162,14 +160,14 @@ void ClosedWindow::abandon() {
     if (m_over)
         return;
     m_game.abandon();
-    m_strip->setInstruction(QStringLiteral("Tu as abandonné"));
+    strip()->setInstruction(QStringLiteral("Tu as abandonné"));
     endGame();
 }
 
 void ClosedWindow::endGame() {
     stopGameTimers();
     m_over = true;
-    m_dragged = -1;
+    m_drag->cancel();
     m_validate->setEnabled(false);
     m_abandon->setEnabled(false);
     for (pim::PictureBox* p : m_items)
@@ -198,38 +196,6 @@ void ClosedWindow::endGame() {
 void ClosedWindow::showFace(Face f) {
     for (int i = 0; i < 3; ++i)
         m_faces[size_t(i)]->setVisible(i == f);
-}
-
-bool ClosedWindow::eventFilter(QObject* o, QEvent* e) {
-    auto* pic = qobject_cast<pim::PictureBox*>(o);
-    const int i = pic ? int(std::find(m_items.begin(), m_items.end(), pic) - m_items.begin()) : kMaxCollection;
-    if (i >= kMaxCollection)
-        return pim::GameWindow::eventFilter(o, e);
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton && pic->isEnabled() && !m_over) {
-            m_dragged = i;
-            m_grab = me->position().toPoint();
-            pic->raise();
-        }
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (m_dragged == i)
-            pic->move(pic->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint()) - m_grab);
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (m_dragged == i) {
-            m_dragged = -1;
-            dropItem(i, pic->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint()) - m_grab);
-        }
-        return true;
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return pim::GameWindow::eventFilter(o, e);
-    }
 }
 
 }  // namespace sorbane

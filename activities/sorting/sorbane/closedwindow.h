@@ -3,7 +3,8 @@
 #pragma once
 
 #include "game.h"
-#include "menuwindow.h"
+#include "workshopframe.h"
+#include "handdrag.h"
 #include "shell/shell.h"
 
 #include <array>
@@ -26,14 +27,13 @@ public:
     void abandon();
 
     const ClosedGame& game() const { return m_game; }
-    TopStrip* strip() const { return m_strip; }
+    TopStrip* strip() const { return workshopStrip(); }
     pim::PictureBox* item(int i) const { return m_items[size_t(i)]; }
     pim::ShapeWidget* box(int k) const { return m_boxes[size_t(k)]; }
     pim::PictureBox* validation() const { return m_validate; }
     pim::PictureBox* face(int f) const { return m_faces[size_t(f)]; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void abandonClicked() override { abandon(); }
 
 private:
@@ -42,14 +42,12 @@ private:
     QPoint homeOf(int i) const;
 
     ClosedGame m_game;
-    TopStrip* m_strip = nullptr;
     std::array<pim::PictureBox*, kMaxCollection> m_items{};
     std::array<pim::ShapeWidget*, 3> m_boxes{};
     std::array<pim::PictureBox*, 3> m_faces{};
     pim::PictureBox* m_validate = nullptr;
     QAction* m_abandon = nullptr;
-    int m_dragged = -1;
-    QPoint m_grab;
+    pim::HandDrag* m_drag = nullptr;
     bool m_over = true;
 };
 

@@ -1,7 +1,9 @@
-// Sorbane: the sorting workshop of the Pimelo suite.
+// Sorbane: the sorting workshop of the Pimelo suite. Its windows live inside one frame window.
+#include "ecran.h"
 #include "game.h"
 #include "menuwindow.h"
 #include "sortwindow.h"
+#include "workshopframe.h"
 
 int main(int, char** argv) {
     pim::PresentationWindow::Texts texts;
@@ -10,5 +12,8 @@ int main(int, char** argv) {
         sorbane::registerPictures();
         pim::app().makeMenuWindow = [] { return new sorbane::MenuWindow; };
         pim::app().makeGameWindow = [] { return new sorbane::SortWindow; };
+        // The frame shows at once, "Bonjour" in its strip, under the presentation window.
+        sorbane::WorkshopFrame::install();
+        pim::showMaximizedOnScreen(sorbane::WorkshopFrame::instance());
     }, texts);
 }

@@ -7,82 +7,10 @@
 #include "units.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace sorbane {
-
-TopStrip::TopStrip(QWidget* client) : QObject(client) {
-    auto* band = new QLabel(client);
-    band->setObjectName(QStringLiteral("Bandeau"));
-    pim::styleLabel(band, Qt::black, QColor(0, 160, 60), QStringLiteral("Arial"), 10, false);
-    pim::place(band, 0, 0, 12000, 900);
-    m_printer = new pim::PictureBox(client, QStringLiteral("Imprimante"));
-    m_printer->setBackground(Qt::white);
-    pim::place(m_printer, 120, 120, 660, 660);
-    m_mode = new pim::PictureBox(client, QStringLiteral("ModeTravail"));
-    m_mode->setBackground(Qt::white);
-    pim::place(m_mode, 900, 120, 660, 660);
-    m_instruction = new QLabel(QStringLiteral("Bonjour"), client);
-    m_instruction->setObjectName(QStringLiteral("Consigne"));
-    pim::styleLabel(m_instruction, Qt::white, QColor(0, 160, 60), QStringLiteral("Arial"), 13.5, true);
-    m_instruction->setWordWrap(true);
-    pim::place(m_instruction, 1800, 90, 10080, 720);
-    refreshIcons();
-}
-
-void TopStrip::setInstruction(const QString& text) { m_instruction->setText(text); }
-QString TopStrip::instruction() const { return m_instruction->text(); }
-
-void TopStrip::refreshIcons() {
-    m_printer->setPicture(workshop().autoPrint == 1 ? QStringLiteral("sorbane:imprimante")
-                                                    : QStringLiteral("sorbane:sansimprimante"));
-    m_mode->setPicture(workshop().workMode == 1 ? QStringLiteral("sorbane:evaluation")
-                                                : QStringLiteral("sorbane:apprentissage"));
-}
-
-void addWorkshopMenus(pim::ShellWindow* w, const std::function<void()>& onChange) {
-    QMenuBar* bar = w->menuBar();
-    QAction* before = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->menu() && a->menu()->objectName() == QStringLiteral("Aide"))
-            before = a;
-    auto* mode = new QMenu(QStringLiteral("&Mode"), bar);
-    mode->setObjectName(QStringLiteral("Mode"));
-    auto* print = new QMenu(QStringLiteral("Impre&ssion du travail"), bar);
-    print->setObjectName(QStringLiteral("Impression"));
-    bar->insertMenu(before, mode);
-    bar->insertMenu(before, print);
-
-    auto* modes = new QActionGroup(w);
-    auto* prints = new QActionGroup(w);
-    auto add = [&](QMenu* m, QActionGroup* g, const QString& caption, const QString& name, bool ticked,
-                   std::function<void()> f) {
-        QAction* a = w->addAction(m, caption, name, [f, onChange] {
-            f();
-            if (onChange)
-                onChange();
-        });
-        a->setCheckable(true);
-        a->setChecked(ticked);
-        g->addAction(a);
-    };
-    add(mode, modes, QStringLiteral("&Apprentissage"), QStringLiteral("Apprentissage"), workshop().workMode == 0,
-        [] { workshop().workMode = 0; });
-    add(mode, modes, QStringLiteral("&Evaluation"), QStringLiteral("Evaluation"), workshop().workMode == 1,
-        [] { workshop().workMode = 1; });
-    add(print, prints, QStringLiteral("&Impression automatique"), QStringLiteral("ImpressionAutomatique"),
-        workshop().autoPrint == 1, [] {
-            workshop().autoPrint = 1;
-            pim::app().printerOption = 6;
-        });
-    add(print, prints, QStringLiteral("Pas d'imp&ression"), QStringLiteral("PasImpression"), workshop().autoPrint == 0,
-        [] {
-            workshop().autoPrint = 0;
-            pim::app().printerOption = 0;
-        });
-}
 
 namespace {
 pim::MenuBarOptions menuBarOptions() {
@@ -109,9 +37,7 @@ MenuWindow::MenuWindow() : pim::MenuWindow(menuBarOptions()) {
     // The workshop has no settings window: its choices are in its own menus.
     if (QAction* a = action(QStringLiteral("Parametres")))
         a->setVisible(false);
-    m_strip = new TopStrip(client());
-    addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
-    m_strip->setInstruction(QStringLiteral("Choisis ton activité:"));
+    strip()->setInstruction(QStringLiteral("Choisis ton activité:"));
 
     m_activities = addChoiceColumn({QStringLiteral("&Trier"), QStringLiteral("&Classer"), QStringLiteral("&Ordonner")}, QStringLiteral("Activite"),
                                    4200, 2400, 3600, 720, 1200, [this](int i) { chooseActivity(i); }, 9.75);
@@ -185,7 +111,7 @@ void MenuWindow::chooseActivity(int activity) {
             openOrderWindow();
             return;
         }
-        m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+        strip()->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
         showStep(Sizes);
         return;
     }
@@ -197,7 +123,7 @@ void MenuWindow::chooseActivity(int activity) {
         openSortWindow();
         return;
     }
-    m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+    strip()->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
     showStep(Levels);
 }
 
@@ -206,7 +132,7 @@ void MenuWindow::chooseBoxes(int kind) {
         return;
     workshop().boxKind = kind == 1 ? 1 : 0;
     if (kind == 1) {
-        m_strip->setInstruction(QStringLiteral("Choisis l'importance des collections:"));
+        strip()->setInstruction(QStringLiteral("Choisis l'importance des collections:"));
         showStep(Collections);
         return;
     }
@@ -214,7 +140,7 @@ void MenuWindow::chooseBoxes(int kind) {
         openSortWindow();
         return;
     }
-    m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+    strip()->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
     showStep(Levels);
 }
 
@@ -238,7 +164,7 @@ void MenuWindow::chooseCollection(int size) {
         openClosedWindow();
         return;
     }
-    m_strip->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
+    strip()->setInstruction(QStringLiteral("Choisis le niveau de difficulté:"));
     showStep(Levels);
 }
 
@@ -258,7 +184,7 @@ void MenuWindow::chooseSize(int size) {
         return;
     workshop().orderSize = size;
     workshop().setText = orderSetText(size);
-    m_strip->setInstruction(QStringLiteral("Choisis le type d'exercice:"));
+    strip()->setInstruction(QStringLiteral("Choisis le type d'exercice:"));
     showStep(Kinds);
 }
 
@@ -288,17 +214,6 @@ void MenuWindow::openSortWindow() {
     openGameWindow(from);
 }
 
-pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const {
-    pim::RulesContent c;
-    c.caption = QStringLiteral("Sorbane");
-    c.returnCaption = QStringLiteral("&Retourner au jeu");
-    c.printCaption = QStringLiteral("&Imprimer la règle du jeu");
-    c.maximized = true;
-    c.background = Qt::white;
-    const QStringList headings = {QStringLiteral("SORBANE"), QStringLiteral("COMPETENCES VISEES:"),
-                                  QStringLiteral("QUE DEVEZ-VOUS FAIRE?"), QStringLiteral("COMMENT FAIRE?")};
-    c.lines = pim::headedLines(mode == pim::RulesMode::Rules ? rulesLines() : aboutLines(), headings);
-    return c;
-}
+pim::RulesContent MenuWindow::rulesContent(pim::RulesMode mode) const { return sorbane::rulesContent(mode); }
 
 }  // namespace sorbane

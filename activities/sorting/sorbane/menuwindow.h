@@ -1,36 +1,13 @@
-// Sorbane's menu window: the workshop's menu bar (mode and printing), then the choices step by step:
-// the activity, the kind of boxes, the level.
+// Sorbane's menu window, inside the workshop's frame: the choices step by step: the activity, the kind
+// of boxes or the sizes, the level or the kind of ordering.
 #pragma once
 
-#include "shell/shell.h"
+#include "workshopframe.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace sorbane {
-
-// The green strip along the top of the workshop's windows: the printer icon, the mode icon and the
-// instruction line.
-class TopStrip : public QObject {
-    Q_OBJECT
-public:
-    explicit TopStrip(QWidget* client);
-    void setInstruction(const QString& text);
-    QString instruction() const;
-    void refreshIcons();
-    QLabel* instructionLabel() const { return m_instruction; }
-    pim::PictureBox* printerIcon() const { return m_printer; }
-    pim::PictureBox* modeIcon() const { return m_mode; }
-
-private:
-    QLabel* m_instruction;
-    pim::PictureBox* m_printer;
-    pim::PictureBox* m_mode;
-};
-
-// Adds the menus "&Mode" and "Impre&ssion du travail" before "&Aide", and gives the help items their
-// captions. onChange is called after a choice (the icons follow it).
-void addWorkshopMenus(pim::ShellWindow* w, const std::function<void()>& onChange);
 
 class MenuWindow : public pim::MenuWindow {
     Q_OBJECT
@@ -39,7 +16,7 @@ public:
 
     MenuWindow();
     Step step() const { return m_step; }
-    TopStrip* strip() const { return m_strip; }
+    TopStrip* strip() const { return workshopStrip(); }
 
     void chooseActivity(int activity);
     void chooseBoxes(int kind);
@@ -51,7 +28,7 @@ public:
 protected:
     pim::RulesContent rulesContent(pim::RulesMode mode) const override;
     void setChoicesVisible(bool visible) override;
-    // No settings window: the mode and the printing are chosen in the menu bar.
+    // No settings window: the mode and the printing are chosen in the frame's menu bar.
     void openOptions() override {}
 
 private:
@@ -60,7 +37,6 @@ private:
     void openOrderWindow();
     void openClosedWindow();
     Step m_step = Activities;
-    TopStrip* m_strip = nullptr;
     QList<QPushButton*> m_activities, m_boxes, m_levels, m_sizes, m_kinds, m_collections;
     QList<QWidget*> m_levelPictures;
 };

@@ -4,16 +4,15 @@
 #include "units.h"
 
 #include <QAction>
-#include <QMouseEvent>
+#include <QEvent>
 
 namespace sorbane {
 
 namespace {
-// The workshop's strip takes the top of the window: the design places sit under it.
-constexpr int kTop = 900;
 constexpr int kSlotTop = 3720, kSlotSide = 1815, kSlotBase = 5500;
 constexpr int kSlotLeft[kMaxOrder] = {240, 2040, 3840, 5640, 7440};
 constexpr int kBarLeft[2] = {2160, 3720};
+const QColor kGrass(140, 205, 110);
 
 QString withSign(int n) { return n < 0 ? QString::number(n) : QStringLiteral(" %1").arg(n); }
 }  // namespace
@@ -22,25 +21,26 @@ OrderWindow::OrderWindow() {
     setObjectName(QStringLiteral("OrderWindow"));
     setWindowTitle(QStringLiteral("Ordonner"));
     m_fixedSize = true;
-    setClientBackground(QColor(205, 232, 255));
-    resize(pim::px(12000), pim::px(9000 + kTop));
+    // The background picture covers the design screen, as wide as the window; under it, grass.
+    setClientBackground(kGrass);
+    resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
-    m_strip = new TopStrip(c);
-
-    auto* ground = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Sol"));
-    ground->setFill(QColor(150, 210, 120));
-    ground->setBorder(QColor(150, 210, 120), 0);
-    pim::place(ground, 0, kTop + kSlotBase + 120, 12000, 9000 - kSlotBase - 120);
+    m_background = new pim::PictureBox(c, QStringLiteral("Fond"));
+    m_background->setPicture(QStringLiteral("sorbane:fond"));
+    m_background->setStretch(true);
+    m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pim::place(m_background, 0, 0, 12000, 9000);
+    c->installEventFilter(this);
 
     auto* indicator = new pim::ShapeWidget(pim::ShapeWidget::RoundedRectangle, c, QStringLiteral("Indicateur"));
     indicator->setBorder(QColor(0, 0, 255), 3);
     indicator->setFill(Qt::white);
-    pim::place(indicator, 2040, kTop + 120, 2055, 975);
+    pim::place(indicator, 2040, 120, 2055, 975);
     for (int k = 0; k < 2; ++k) {
         auto* b = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Barre%1").arg(k + 1));
         b->setFill(QColor(0, 170, 0));
         b->setBorder(QColor(0, 110, 0), 1);
-        pim::place(b, kBarLeft[k], kTop + 240, 255, 735);
+        pim::place(b, kBarLeft[k], 240, 255, 735);
         b->hide();
         m_bars[size_t(k)] = b;
     }
@@ -48,23 +48,28 @@ OrderWindow::OrderWindow() {
     arrow->setPicture(QStringLiteral("sorbane:fleche"));
     arrow->setStretch(true);
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pim::place(arrow, 2520, kTop + 690, 1080, 300);
+    pim::place(arrow, 2520, 690, 1080, 300);
 
     for (int s = 0; s < kMaxOrder; ++s) {
         auto* slot = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Case%1").arg(s + 1));
         slot->setBorder(QColor(255, 0, 0), 4);
         slot->setFill(QColor(255, 255, 240));
-        pim::place(slot, kSlotLeft[s], kTop + kSlotTop, kSlotSide, kSlotSide);
+        pim::place(slot, kSlotLeft[s], kSlotTop, kSlotSide, kSlotSide);
         slot->hide();
         m_slots[size_t(s)] = slot;
     }
+    // A picture let go goes back to its place first: the drop then judges where the hand left it.
+    m_drag = new pim::HandDrag(this, [this](int) { return m_playing; }, [this](int i, QPoint topLeft) {
+        const QPoint grab = m_drag->grabOffset();
+        m_places[size_t(i)]->move(m_drag->takenFrom());
+        dropAt(i, (topLeft + grab) * pim::kUnitsPerPixel, grab * pim::kUnitsPerPixel);
+    });
     for (int i = 0; i < kMaxOrder; ++i) {
         auto* p = new pim::PictureBox(c, QStringLiteral("Objet%1").arg(i + 1));
         p->setStretch(true);
         p->setBackground(Qt::white);
         p->setBorder(Qt::black, 1);
-        p->setCursor(Qt::OpenHandCursor);
-        p->installEventFilter(this);
+        m_drag->add(p);
         p->hide();
         p->setEnabled(false);
         m_places[size_t(i)] = p;
@@ -72,23 +77,18 @@ OrderWindow::OrderWindow() {
 
     m_counter = new QLabel(c);
     m_counter->setObjectName(QStringLiteral("Compteur"));
-    pim::styleLabel(m_counter, QColor(0, 140, 0), QColor(205, 232, 255), QStringLiteral("Arial"), 24, true);
+    pim::styleLabel(m_counter, QColor(0, 140, 0), Qt::white, QStringLiteral("Arial"), 24, true);
     m_counter->setAlignment(Qt::AlignCenter);
-    pim::place(m_counter, 9240, kTop + 120, 2520, 840);
+    pim::place(m_counter, 9240, 120, 2520, 840);
 
-    createEar(10800, kTop + 1320, 840, 840);
-    createEndButtons(QRect(360, kTop + 240, 1440, 600), QRect(10080, kTop + 8160, 1680, 600));
+    createEar(10800, 1320, 840, 840);
+    createEndButtons(QRect(360, 240, 1440, 600), QRect(10080, 6240, 1680, 600));
     m_abandon = addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [this] { abandon(); });
     m_nextGame = new pim::WindowTimer(this, 2000, QStringLiteral("PartieSuivante"));
     m_nextGame->onTick([this] {
         m_nextGame->stop();
         startGame();
     });
-    addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
-}
-
-QRect OrderWindow::unitsRect(int left, int top, int width, int height) const {
-    return pim::designRect(left, kTop + top, width, height);
 }
 
 void OrderWindow::load() {
@@ -119,7 +119,7 @@ void OrderWindow::startGame() {
     stopGameTimers();
     Workshop& w = workshop();
     pim::Randomize();
-    m_dragged = -1;
+    m_drag->cancel();
     setEndButtonsVisible(false);
     m_abandon->setEnabled(true);
     for (pim::PictureBox* p : m_places) {
@@ -136,18 +136,18 @@ void OrderWindow::startGame() {
     }
     for (pim::ShapeWidget* b : m_bars) {
         b->hide();
-        b->setGeometry(unitsRect(kBarLeft[b == m_bars[0] ? 0 : 1], 240, 255, 735));
+        b->setGeometry(pim::designRect(kBarLeft[b == m_bars[0] ? 0 : 1], 240, 255, 735));
     }
     m_game.start(w.orderSize, w.orderKind);
-    m_strip->setInstruction(m_game.instruction());
+    strip()->setInstruction(m_game.instruction());
     // The short bar stands at the small end of the arrow.
     pim::ShapeWidget* shortBar = m_bars[m_game.smallToBig() ? 0 : 1];
-    shortBar->setGeometry(unitsRect(shortBar == m_bars[0] ? kBarLeft[0] : kBarLeft[1], 720, 255, 255));
+    shortBar->setGeometry(pim::designRect(shortBar == m_bars[0] ? kBarLeft[0] : kBarLeft[1], 720, 255, 255));
     for (int i = 0; i < m_game.size(); ++i) {
         pim::PictureBox* p = m_places[size_t(i)];
         p->setPicture(orderPicture(m_game.model()));
         const int side = m_game.side(i);
-        p->setGeometry(unitsRect(m_game.left(i), OrderGame::kBottom - side, side, side));
+        p->setGeometry(pim::designRect(m_game.left(i), OrderGame::kBottom - side, side, side));
         p->show();
         p->raise();
         p->setEnabled(true);
@@ -177,7 +177,7 @@ void OrderWindow::dropAt(int place, QPoint point, QPoint grab) {
         p->move(before);
         return;
     case OrderGame::Drop::Right:
-        p->setGeometry(unitsRect(left, kSlotBase - side, side, side));
+        p->setGeometry(pim::designRect(left, kSlotBase - side, side, side));
         p->setEnabled(false);
         break;
     case OrderGame::Drop::Wrong:
@@ -195,39 +195,9 @@ void OrderWindow::dropOnSlot(int place, int slot) {
 }
 
 bool OrderWindow::eventFilter(QObject* o, QEvent* e) {
-    auto* pic = qobject_cast<pim::PictureBox*>(o);
-    const int i = pic ? int(std::find(m_places.begin(), m_places.end(), pic) - m_places.begin()) : kMaxOrder;
-    if (i >= kMaxOrder)
-        return pim::GameWindow::eventFilter(o, e);
-    auto toUnits = [](QPoint px) { return QPoint(px.x() * pim::kUnitsPerPixel, px.y() * pim::kUnitsPerPixel - kTop); };
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton && pic->isEnabled() && m_playing) {
-            m_dragged = i;
-            m_before[size_t(i)] = pic->pos();
-            m_grab = me->position().toPoint();
-            pic->raise();
-        }
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (m_dragged == i)
-            pic->move(pic->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint()) - m_grab);
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (m_dragged == i) {
-            m_dragged = -1;
-            const QPoint point = pic->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint());
-            pic->move(m_before[size_t(i)]);
-            dropAt(i, toUnits(point), m_grab * pim::kUnitsPerPixel);
-        }
-        return true;
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return pim::GameWindow::eventFilter(o, e);
-    }
+    if (o == client() && e->type() == QEvent::Resize)
+        m_background->setGeometry(0, 0, std::max(client()->width(), pim::px(12000)), pim::px(9000));
+    return pim::GameWindow::eventFilter(o, e);
 }
 
 void OrderWindow::abandon() {
@@ -245,13 +215,13 @@ void OrderWindow::abandon() {
 void OrderWindow::endGame() {
     stopGameTimers();
     m_playing = false;
-    m_dragged = -1;
+    m_drag->cancel();
     Workshop& w = workshop();
     ++w.gameNumber;
     if (m_game.lost()) {
-        m_strip->setInstruction(QStringLiteral("Tu as perdu"));
+        strip()->setInstruction(QStringLiteral("Tu as perdu"));
     } else if (!m_game.abandoned()) {
-        m_strip->setInstruction(QStringLiteral("Bravo! Tu as réussi!"));
+        strip()->setInstruction(QStringLiteral("Bravo! Tu as réussi!"));
         ++w.gamesWon;
         updateCounter();
     }
@@ -274,7 +244,7 @@ void OrderWindow::endSeries(bool abandoned) {
     m_seriesOver = true;
     Workshop& w = workshop();
     if (abandoned)
-        m_strip->setInstruction(QStringLiteral("Tu as abandonné"));
+        strip()->setInstruction(QStringLiteral("Tu as abandonné"));
     for (pim::PictureBox* p : m_places)
         p->setEnabled(false);
     setEndButtonsVisible(true);

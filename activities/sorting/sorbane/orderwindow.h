@@ -3,7 +3,8 @@
 #pragma once
 
 #include "game.h"
-#include "menuwindow.h"
+#include "workshopframe.h"
+#include "handdrag.h"
 #include "shell/shell.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ public:
     void abandon();
 
     const OrderGame& game() const { return m_game; }
-    TopStrip* strip() const { return m_strip; }
+    TopStrip* strip() const { return workshopStrip(); }
     pim::PictureBox* picture(int i) const { return m_places[size_t(i)]; }
     pim::ShapeWidget* slot(int i) const { return m_slots[size_t(i)]; }
     pim::ShapeWidget* bar(int i) const { return m_bars[size_t(i)]; }
@@ -45,20 +46,17 @@ private:
     void endGame();
     void endSeries(bool abandoned);
     void updateCounter();
-    QRect unitsRect(int left, int top, int width, int height) const;
 
     OrderGame m_game;
-    TopStrip* m_strip = nullptr;
+    pim::PictureBox* m_background = nullptr;
     std::array<pim::PictureBox*, kMaxOrder> m_places{};
-    std::array<QPoint, kMaxOrder> m_before{};
     std::array<pim::ShapeWidget*, kMaxOrder> m_slots{};
     std::array<pim::ShapeWidget*, 2> m_bars{};
     QLabel* m_counter = nullptr;
     QAction* m_abandon = nullptr;
     pim::WindowTimer* m_nextGame = nullptr;
     QString m_lastInstruction;
-    int m_dragged = -1;
-    QPoint m_grab;
+    pim::HandDrag* m_drag = nullptr;
     bool m_playing = false;
     bool m_seriesOver = true;
 };

@@ -119,6 +119,39 @@ void registerPictures() {
         p.drawPath(head);
         p.restore();
     });
+    // The ordering window's ground: a sky, clouds, and the grass from the slots' base line down.
+    pim::registerPicture(QStringLiteral("sorbane:fond"), [](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double horizon = r.top() + r.height() * 5620 / 9000;
+        QLinearGradient sky(r.topLeft(), QPointF(r.left(), horizon));
+        sky.setColorAt(0, QColor(150, 205, 250));
+        sky.setColorAt(1, QColor(225, 242, 255));
+        p.fillRect(QRectF(r.left(), r.top(), r.width(), horizon - r.top()), sky);
+        p.fillRect(QRectF(r.left(), horizon, r.width(), r.bottom() - horizon), QColor(140, 205, 110));
+        p.setPen(QPen(QColor(90, 160, 70), std::max(2.0, r.height() / 150)));
+        p.drawLine(QPointF(r.left(), horizon), QPointF(r.right(), horizon));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 230));
+        const double u = r.height() / 9000;
+        for (const QPointF c : {QPointF(0.40, 1500), QPointF(0.66, 2300), QPointF(0.88, 1900)}) {
+            const QPointF at(r.left() + r.width() * c.x(), r.top() + c.y() * u);
+            p.drawEllipse(at, 520 * u, 230 * u);
+            p.drawEllipse(at + QPointF(-380 * u, 90 * u), 330 * u, 180 * u);
+            p.drawEllipse(at + QPointF(380 * u, 90 * u), 360 * u, 190 * u);
+        }
+        // Flowers in the grass, away from the buttons.
+        for (int k = 0; k < 9; ++k) {
+            const QPointF at(r.left() + r.width() * (0.05 + 0.1 * k), horizon + (700 + 500 * (k % 3)) * u);
+            p.setBrush(k % 2 ? QColor(240, 90, 140) : QColor(255, 220, 40));
+            for (int petal = 0; petal < 5; ++petal)
+                p.drawEllipse(at + QPointF(std::cos(petal * 1.2566) * 70 * u, std::sin(petal * 1.2566) * 70 * u),
+                              55 * u, 55 * u);
+            p.setBrush(QColor(250, 150, 30));
+            p.drawEllipse(at, 40 * u, 40 * u);
+        }
+        p.restore();
+    });
     pim::registerPicture(QStringLiteral("sorbane:valider"), [](QPainter& p, const QRectF& r) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);

@@ -4,13 +4,12 @@
 #include "units.h"
 
 #include <QAction>
-#include <QMouseEvent>
 
 namespace sorbane {
 
 namespace {
-constexpr int kCellSide = 495, kPitchX = 600, kPitchY = 600, kGridLeft = 240, kGridTop = 1080;
-constexpr int kBoxWidth = 2775, kBoxHeight = 2895, kBoxTop = 3720;
+constexpr int kCellSide = 495, kPitchX = 600, kPitchY = 600, kGridLeft = 240, kGridTop = 180;
+constexpr int kBoxWidth = 2775, kBoxHeight = 2895, kBoxTop = 2820;
 constexpr int kBoxLeft[2] = {1080, 4920};
 constexpr int kModelLeft[2] = {300, 7800};
 constexpr int kMaxLife = 15;   // 1 + 44 / 3: the most errors a game can allow
@@ -30,7 +29,6 @@ SortWindow::SortWindow() {
     setClientBackground(Qt::white);
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
-    m_strip = new TopStrip(c);
 
     for (int k = 0; k < 2; ++k) {
         auto* b = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Boite%1").arg(k + 1));
@@ -47,15 +45,23 @@ SortWindow::SortWindow() {
         m_models[size_t(k)] = m;
     }
 
+    // A press while the models are chosen picks a model; afterwards it takes the picture in hand.
+    m_drag = new pim::HandDrag(this, [this](int i) {
+        if (m_over)
+            return false;
+        if (!m_game.choosingModels())
+            return true;
+        cellPressed(i);
+        return false;
+    }, [this](int i, QPoint topLeft) { dropCell(i, topLeft); });
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new pim::PictureBox(c, QStringLiteral("Dessin(%1)").arg(i));
         cell->setPicture(bankPicture(-1));
         cell->setBackground(Qt::white);
         cell->setBorder(QColor(120, 120, 120), 1);
-        cell->setCursor(Qt::OpenHandCursor);
         pim::place(cell, kGridLeft + kPitchX * (i % 11), kGridTop + kPitchY * (i / 11), kCellSide, kCellSide);
         cell->setEnabled(false);
-        cell->installEventFilter(this);
+        m_drag->add(cell);
         m_cells[size_t(i)] = cell;
     }
 
@@ -63,27 +69,26 @@ SortWindow::SortWindow() {
     m_counter->setObjectName(QStringLiteral("Compteur"));
     pim::styleLabel(m_counter, QColor(0, 0, 160), Qt::white, QStringLiteral("Arial"), 18, true);
     m_counter->setAlignment(Qt::AlignCenter);
-    pim::place(m_counter, 7080, 1080, 1800, 600);
+    pim::place(m_counter, 7080, 180, 1800, 600);
 
     m_gameLabel = new QLabel(QStringLiteral("Partie n°"), c);
     m_gameLabel->setObjectName(QStringLiteral("Partie"));
     pim::styleLabel(m_gameLabel, Qt::black, Qt::white, QStringLiteral("Arial"), 12, true);
-    pim::place(m_gameLabel, 7080, 1800, 1800, 480);
+    pim::place(m_gameLabel, 7080, 900, 1800, 480);
 
     m_lifeFrame = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("CadreVie"));
     m_lifeFrame->setBorder(QColor(0, 0, 255), 3);
     m_lifeFrame->setFill(QColor(230, 240, 255));
-    pim::place(m_lifeFrame, 9360, 8640 - kMaxLife * 255 - 60, 480, kMaxLife * 255 + 60);
+    pim::place(m_lifeFrame, 9360, 7740 - kMaxLife * 255 - 60, 480, kMaxLife * 255 + 60);
     m_life = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Vie"));
     m_life->setFill(QColor(230, 0, 0));
     m_life->setBorder(QColor(230, 0, 0), 0);
     m_life->hide();
 
-    createEar(9000, 1080, 840, 840);
-    createEndButtons(QRect(10080, 6660, 1680, 600), QRect(10080, 7680, 1680, 600));
+    createEar(9000, 180, 840, 840);
+    createEndButtons(QRect(10080, 5760, 1680, 600), QRect(10080, 6780, 1680, 600));
     m_abandon = addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [this] { abandon(); });
     m_abandon->setEnabled(false);
-    addWorkshopMenus(this, [this] { m_strip->refreshIcons(); });
 }
 
 QString SortWindow::instructionSound() const {
@@ -110,7 +115,7 @@ void SortWindow::startGame() {
     m_abandon->setEnabled(true);
     const bool twoBoxes = w.activity == Classify;
     m_game.start(twoBoxes, w.setBase);
-    m_dragged = -1;
+    m_drag->cancel();
     m_over = false;
     for (int i = 0; i < kCellCount; ++i) {
         pim::PictureBox* cell = m_cells[size_t(i)];
@@ -133,7 +138,7 @@ void SortWindow::startGame() {
         endGame();
         return;
     }
-    m_strip->setInstruction(sortInstruction(twoBoxes, 0));
+    strip()->setInstruction(sortInstruction(twoBoxes, 0));
     setCellsEnabled(true);
     playInstruction();
 }
@@ -147,7 +152,7 @@ void SortWindow::cellPressed(int i) {
         return;
     case SortGame::Pick::FirstModel:
         m_models[0]->setPicture(bankPicture(m_game.model(0)));
-        m_strip->setInstruction(sortInstruction(true, 1));
+        strip()->setInstruction(sortInstruction(true, 1));
         return;
     case SortGame::Pick::Same:
         m_models[1]->setPicture(bankPicture(m_game.cell(i)));
@@ -167,7 +172,7 @@ void SortWindow::startCount() {
     updateCounter();
     updateLife();
     m_life->show();
-    m_strip->setInstruction(m_game.twoBoxes() ? QStringLiteral("Place les dessins dans leur boite")
+    strip()->setInstruction(m_game.twoBoxes() ? QStringLiteral("Place les dessins dans leur boite")
                                               : QStringLiteral("Place les dessins identiques au modèle dans la boite"));
     playInstruction();
 }
@@ -206,13 +211,13 @@ void SortWindow::dropCell(int i, QPoint topLeft) {
         cell->move(m_homes[size_t(i)]);
         return;
     case SortGame::Drop::Right:
-        m_strip->setInstruction(QStringLiteral("bravo"));
+        strip()->setInstruction(QStringLiteral("bravo"));
         updateCounter();
         cell->setEnabled(false);
         break;
     case SortGame::Drop::Wrong:
         updateLife();
-        m_strip->setInstruction(QStringLiteral("Erreur"));
+        strip()->setInstruction(QStringLiteral("Erreur"));
         cell->move(m_homes[size_t(i)]);
         pim::Beep(6);
         break;
@@ -231,47 +236,6 @@ void SortWindow::dropCellInBox(int i, int box) {
     dropCell(i, centre - QPoint(s.width() / 2, s.height() / 2));
 }
 
-bool SortWindow::eventFilter(QObject* o, QEvent* e) {
-    auto* cell = qobject_cast<pim::PictureBox*>(o);
-    const int i = cell ? int(std::find(m_cells.begin(), m_cells.end(), cell) - m_cells.begin()) : kCellCount;
-    if (i >= kCellCount)
-        return pim::GameWindow::eventFilter(o, e);
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() != Qt::LeftButton || !cell->isEnabled() || m_over)
-            return true;
-        if (m_game.choosingModels()) {
-            cellPressed(i);
-            return true;
-        }
-        m_dragged = i;
-        m_grab = me->position().toPoint();
-        cell->raise();
-        cell->setCursor(Qt::ClosedHandCursor);
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (m_dragged == i) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            cell->move(cell->mapToParent(me->position().toPoint()) - m_grab);
-        }
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (m_dragged == i) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            m_dragged = -1;
-            cell->setCursor(Qt::OpenHandCursor);
-            dropCell(i, cell->mapToParent(me->position().toPoint()) - m_grab);
-        }
-        return true;
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return pim::GameWindow::eventFilter(o, e);
-    }
-}
-
 void SortWindow::abandon() {
     if (m_over)
         return;
@@ -286,19 +250,19 @@ void SortWindow::setCellsEnabled(bool on) {
 
 void SortWindow::endGame() {
     stopGameTimers();
-    if (m_dragged >= 0) {
-        m_cells[size_t(m_dragged)]->move(m_homes[size_t(m_dragged)]);
-        m_dragged = -1;
+    if (const int held = m_drag->carried(); held >= 0) {
+        m_cells[size_t(held)]->move(m_homes[size_t(held)]);
+        m_drag->cancel();
     }
     Workshop& w = workshop();
     const bool abandoned = m_game.abandoned();
     const bool won = m_game.won();
     if (abandoned)
-        m_strip->setInstruction(QStringLiteral("Tu as abandonné"));
+        strip()->setInstruction(QStringLiteral("Tu as abandonné"));
     else if (won)
-        m_strip->setInstruction(QStringLiteral("Bravo! Tu as réussi!"));
+        strip()->setInstruction(QStringLiteral("Bravo! Tu as réussi!"));
     else
-        m_strip->setInstruction(QStringLiteral("Tu as perdu"));
+        strip()->setInstruction(QStringLiteral("Tu as perdu"));
     const Workshop before = w;
     int wonInSeries = 0;
     const SeriesEnd end = endSeriesGame(w, won, abandoned, &wonInSeries);
@@ -322,7 +286,7 @@ void SortWindow::endGame() {
         d.mode = before.seriesMode;
         d.activityTitle = before.activityTitle;
         d.setText = before.setText;
-        d.lastInstruction = m_strip->instruction();
+        d.lastInstruction = strip()->instruction();
         d.seriesLength = before.seriesLength;
         d.gamesWon = wonInSeries;
         r.sheet = [d] { return seriesSheet(d); };

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "game.h"
-#include "menuwindow.h"
+#include "workshopframe.h"
+#include "handdrag.h"
 #include "shell/shell.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ public:
 
     const SortGame& game() const { return m_game; }
     SortGame& game() { return m_game; }
-    TopStrip* strip() const { return m_strip; }
+    TopStrip* strip() const { return workshopStrip(); }
     pim::PictureBox* cell(int i) const { return m_cells[size_t(i)]; }
     QPoint cellHome(int i) const { return m_homes[size_t(i)]; }
     pim::ShapeWidget* box(int k) const { return m_boxes[size_t(k)]; }
@@ -41,7 +42,6 @@ public:
     bool over() const { return m_over; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void abandonClicked() override { abandon(); }
     void rejouer() override;
 
@@ -55,7 +55,6 @@ private:
     int boxAt(QPoint centre) const;
 
     SortGame m_game;
-    TopStrip* m_strip = nullptr;
     std::array<pim::PictureBox*, kCellCount> m_cells{};
     std::array<QPoint, kCellCount> m_homes{};
     std::array<pim::ShapeWidget*, 2> m_boxes{};
@@ -65,8 +64,7 @@ private:
     pim::ShapeWidget* m_lifeFrame = nullptr;
     pim::ShapeWidget* m_life = nullptr;
     QAction* m_abandon = nullptr;
-    int m_dragged = -1;
-    QPoint m_grab;
+    pim::HandDrag* m_drag = nullptr;
     bool m_over = true;
     bool m_namesAsked = false;
 };

@@ -5,6 +5,7 @@
 #include "driven.h"
 
 #include "doubles.h"
+#include "activitytest.h"
 #include "shell/shell.h"
 #include "widgets.h"
 
@@ -42,10 +43,7 @@ protected:
 
     template <typename T>
     static T* shown() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-                return t;
-        return nullptr;
+        return pim::test::findWindow<T>();
     }
     pim::MenuWindow* openMenu() {
         pim::openMenuWindow();
@@ -319,7 +317,7 @@ TEST_F(Contract, SpaceReturnEnterAndEscapeOnAGameWindowChangeNothing) {
         if (program().gameKeys.contains(int(key)))
             continue;   // the game gives this key a role
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        ASSERT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == game &&
+        ASSERT_FALSE(QApplication::focusWidget() && game->isAncestorOf(QApplication::focusWidget()) &&
                      !isTextField(QApplication::focusWidget()) &&
                      QApplication::focusWidget()->focusPolicy() != Qt::NoFocus &&
                      !QApplication::focusWidget()->property(pim::kKeyboardRole).toBool() &&
@@ -329,7 +327,7 @@ TEST_F(Contract, SpaceReturnEnterAndEscapeOnAGameWindowChangeNothing) {
         const QStringList before = snapshot(game);
         const size_t sounds = sound.played().size();
         const size_t boxes = dialogs.shown().size();
-        QTest::keyClick(game->windowHandle(), key);
+        QTest::keyClick(game->window()->windowHandle(), key);
         QApplication::processEvents();
         ASSERT_TRUE(game) << "the key closed the game window";
         EXPECT_EQ(shown<pim::GameWindow>(), game.data());
@@ -358,7 +356,7 @@ TEST_F(Contract, TheGameWindowClosedDuringAGameClosesSafelyEvenWhileASoundHoldsI
         if (waits++ > 0 || !game)
             return;
         QObject::connect(game, &QObject::destroyed, [&] { destroyedInAWait = pim::InputGate::holding(); });
-        QCoreApplication::postEvent(game->windowHandle(), new QCloseEvent);
+        QCoreApplication::postEvent(game->window()->windowHandle(), new QCloseEvent);
         QTimer::singleShot(20, [&] { goneDuringTheWait = !game || !game->isVisible(); });
     });
     menu->openGameWindow();
@@ -407,7 +405,7 @@ TEST_F(Contract, TheGameWindowClosedDuringAGameClosesSafelyEvenWhileASoundHoldsI
         // window in the middle of the game.
         std::cout << "no waiting sound in this game: " << sound.fileNames().join(QLatin1Char(' ')).toStdString()
                   << std::endl;
-        QCoreApplication::postEvent(game->windowHandle(), new QCloseEvent);
+        QCoreApplication::postEvent(game->window()->windowHandle(), new QCloseEvent);
     }
     EXPECT_FALSE(goneDuringTheWait) << "the window closed inside the sound";
     EXPECT_FALSE(destroyedInAWait) << "the window was destroyed inside a sound";

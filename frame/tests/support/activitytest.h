@@ -3,6 +3,7 @@
 #pragma once
 
 #include "doubles.h"
+#include "inputgate.h"
 #include "shell/gamewindow.h"
 #include "windowtimer.h"
 
@@ -12,11 +13,11 @@
 
 namespace pim::test {
 
-// The visible top-level window of type W, or null.
+// The visible window of type W, top-level or held in a frame window, or null.
 template <class W>
 W* findWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* x = qobject_cast<W*>(w); x && x->isVisible() && (x->isWindow() || x->property(kHostedWindow).toBool()))
             return x;
     return nullptr;
 }

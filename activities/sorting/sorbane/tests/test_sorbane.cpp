@@ -8,12 +8,15 @@
 #include "sortwindow.h"
 
 #include "activitytest.h"
+#include "ecran.h"
 #include "handoff.h"
 #include "random.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <set>
 
 using namespace sorbane;
@@ -32,6 +35,13 @@ std::vector<double> gridScript(int s, int same) {
     return v;
 }
 
+// An item of the workshop frame's menu bar.
+QAction* frameItem(const QString& name) {
+    QAction* a = WorkshopFrame::instance()->menuBar()->findChild<QAction*>(name);
+    EXPECT_TRUE(a) << name.toStdString();
+    return a;
+}
+
 class SorbaneTest : public pim::test::ActivityTest {
 protected:
     SorbaneTest()
@@ -40,8 +50,10 @@ protected:
     void SetUp() override {
         ActivityTest::SetUp();
         workshop() = Workshop{};
+        WorkshopFrame::install();
     }
     void TearDown() override {
+        pim::setWindowHost({});
         pim::setRandomSource(nullptr);
         ActivityTest::TearDown();
     }
@@ -293,7 +305,7 @@ TEST_F(SorbaneTest, ASortSeriesFromTheMenuToTheReward) {
     auto* menu = findWindow<MenuWindow>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->strip()->instruction(), u("Choisis ton activité:"));
-    menu->action(QStringLiteral("ImpressionAutomatique"))->trigger();
+    frameItem(QStringLiteral("ImpressionAutomatique"))->trigger();
     EXPECT_EQ(menu->strip()->printerIcon()->pictureName(), QStringLiteral("sorbane:imprimante"));
     menu->chooseActivity(Sort);
     EXPECT_EQ(menu->strip()->instruction(), u("Choisis le niveau de difficulté:"));
@@ -425,7 +437,7 @@ TEST_F(SorbaneTest, AnEvaluationOrderSeriesOfFiveMixedGames) {
     pim::openMenuWindow();
     auto* menu = findWindow<MenuWindow>();
     ASSERT_NE(menu, nullptr);
-    menu->action(QStringLiteral("Evaluation"))->trigger();
+    frameItem(QStringLiteral("Evaluation"))->trigger();
     EXPECT_EQ(menu->strip()->modeIcon()->pictureName(), QStringLiteral("sorbane:evaluation"));
     menu->chooseActivity(Order);
     auto* w = findWindow<OrderWindow>();
@@ -642,3 +654,77 @@ TEST_F(SorbaneTest, ClosedBoxesLostPrintsAndAbandonedDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+QStringList itemTexts(QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions())
+        out << (a->isSeparator() ? QStringLiteral("--")
+                                 : a->text() + (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + QStringLiteral("]")));
+    return out;
+}
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+QStringList barTexts(QMainWindow* w) {
+    QStringList out;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->isVisible())
+            out << a->text();
+    return out;
+}
+}  // namespace
+
+// One frame window holds the menu, the games and the rules under its own menu bar; "&Fichier" ›
+// "&Menu" leaves a game between two games of a series without playing, printing or handing off more.
+TEST_F(SorbaneTest, TheFrameHoldsEveryWindowUnderItsMenuBar) {
+    WorkshopFrame* frame = WorkshopFrame::instance();
+    pim::openMenuWindow();
+    auto* menu = findWindow<MenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Sorbane  Version 2004"));
+    EXPECT_TRUE(frame->isAncestorOf(menu));
+    EXPECT_EQ(barTexts(frame), (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Mode"),
+                                            u("Impre&ssion du travail"), QStringLiteral("&Aide")}));
+    EXPECT_EQ(itemTexts(frame->menuBar()->findChild<QMenu*>(QStringLiteral("Fichier"))),
+              (QStringList{QStringLiteral("&Menu"), QStringLiteral("--"), QStringLiteral("&Sommaire"),
+                           QStringLiteral("&Quitter [Ctrl+Q]")}));
+    EXPECT_EQ(itemTexts(frame->menuBar()->findChild<QMenu*>(QStringLiteral("Aide"))),
+              (QStringList{u("Rè&gle des jeux [F1]"), QStringLiteral("A propo&s de")}));
+
+    // The rules open inside the frame over the menu, and give it back when they close.
+    frameItem(QStringLiteral("Regle"))->trigger();
+    auto* rules = findWindow<pim::RulesWindow>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(frame->isAncestorOf(rules));
+    EXPECT_EQ(frame->top(), rules);
+    rules->close();
+    settle();
+    EXPECT_EQ(frame->top(), menu);
+
+    workshop().autoPrint = 1;
+    pim::app().printerOption = 6;
+    menu->chooseActivity(Order);
+    menu->chooseSize(3);
+    dialogs.expectInput(QStringLiteral("Noé"));
+    menu->chooseOrderKind(0);
+    QPointer<OrderWindow> w = findWindow<OrderWindow>();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(frame->isAncestorOf(w));
+    EXPECT_EQ(barTexts(frame).last(), QStringLiteral("&Abandonner"));
+    orderAll(w);
+    QPointer<pim::WindowTimer> next = w->nextGameTimer();
+    ASSERT_TRUE(next->isActive());
+    frameItem(QStringLiteral("Menu"))->trigger();
+    EXPECT_TRUE(next.isNull() || !next->isActive()) << "the next game would start in a closed window";
+    settle();
+    EXPECT_TRUE(w.isNull());
+    ASSERT_NE(findWindow<MenuWindow>(), nullptr);
+    EXPECT_EQ(frame->top(), findWindow<MenuWindow>());
+    EXPECT_EQ(workshopStrip()->instruction(), u("Choisis ton activité:"));
+    EXPECT_FALSE(barTexts(frame).contains(QStringLiteral("&Abandonner")));
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_TRUE(programs.started().empty());
+}
