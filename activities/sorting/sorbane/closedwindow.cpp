@@ -63,10 +63,6 @@ ClosedWindow::ClosedWindow() {
     m_abandon = addTopAction(QStringLiteral("&Abandonner"), QStringLiteral("Abandonner"), [this] { abandon(); });
 }
 
-QPoint ClosedWindow::homeOf(int i) const {
-    return pim::designRect(kLeft + kPitch * (i % kPerRow), kTop + kPitch * (i / kPerRow), kSide, kSide).topLeft();
-}
-
 void ClosedWindow::startGame() {
     stopGameTimers();
     strip()->setInstruction(QStringLiteral("Classement à boites fermées"));
@@ -75,11 +71,14 @@ void ClosedWindow::startGame() {
     setEndButtonsVisible(false);
     m_drag->cancel();
     m_game.start(workshop().collectionSize, workshop().setBase);
-    const double scale = double(m_boxes[0]->width()) / std::max(1, pim::px(kBoxWidth));
+    // The places as the screen adaptation made them, kept from the first game on.
+    if (!m_homesKnown)
+        for (int i = 0; i < kMaxCollection; ++i)
+            m_homes[size_t(i)] = m_items[size_t(i)]->pos();
+    m_homesKnown = true;
     for (int i = 0; i < kMaxCollection; ++i) {
         pim::PictureBox* p = m_items[size_t(i)];
-        const QPoint h = homeOf(i);
-        p->move(int(h.x() * scale), int(h.y() * scale));
+        p->move(m_homes[size_t(i)]);
         p->setVisible(i < m_game.size());
         p->setEnabled(i < m_game.size());
         if (i < m_game.size())
@@ -112,8 +111,7 @@ void ClosedWindow::dropItem(int i, QPoint topLeft) {
         p->hide();   // the closed box hides what it holds
         return;
     }
-    const QPoint h = homeOf(i);
-    p->move(int(h.x() * scale), int(h.y() * scale));
+    p->move(m_homes[size_t(i)]);
 }
 
 void ClosedWindow::dropItemInBox(int i, int box) {

@@ -39,10 +39,11 @@ protected:
 private:
     void endGame();
     void showFace(Face f);
-    QPoint homeOf(int i) const;
 
     ClosedGame m_game;
     std::array<pim::PictureBox*, kMaxCollection> m_items{};
+    std::array<QPoint, kMaxCollection> m_homes{};
+    bool m_homesKnown = false;
     std::array<pim::ShapeWidget*, 3> m_boxes{};
     std::array<pim::PictureBox*, 3> m_faces{};
     pim::PictureBox* m_validate = nullptr;

@@ -117,10 +117,16 @@ void SortWindow::startGame() {
     m_game.start(twoBoxes, w.setBase);
     m_drag->cancel();
     m_over = false;
+    // The grid's places are those of the window as the screen adaptation made them; every game starts
+    // with every picture back in its place, none left in a box by the game before.
+    if (!m_homesKnown)
+        for (int i = 0; i < kCellCount; ++i)
+            m_homes[size_t(i)] = m_cells[size_t(i)]->pos();
+    m_homesKnown = true;
     for (int i = 0; i < kCellCount; ++i) {
         pim::PictureBox* cell = m_cells[size_t(i)];
         cell->setPicture(bankPicture(m_game.cell(i)));
-        m_homes[size_t(i)] = cell->pos();
+        cell->move(m_homes[size_t(i)]);
         cell->show();
         cell->raise();
     }

@@ -57,6 +57,7 @@ private:
     SortGame m_game;
     std::array<pim::PictureBox*, kCellCount> m_cells{};
     std::array<QPoint, kCellCount> m_homes{};
+    bool m_homesKnown = false;
     std::array<pim::ShapeWidget*, 2> m_boxes{};
     std::array<pim::PictureBox*, 2> m_models{};
     QLabel* m_counter = nullptr;

@@ -318,13 +318,18 @@ TEST_F(SorbaneTest, ASortSeriesFromTheMenuToTheReward) {
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Bonjour"));
     EXPECT_EQ(w->gameLabel()->text(), u("Partie n° 1"));
     EXPECT_EQ(w->strip()->instruction(), u("Choisis ton modèle en cliquant sur un dessin "));
+    std::vector<QPoint> places;
+    for (int i = 0; i < kCellCount; ++i)
+        places.push_back(w->cell(i)->pos());
     w->cellPressed(0);
     EXPECT_EQ(w->game().errorsAllowed(), 5);
     EXPECT_EQ(sound.fileNames().last(), QStringLiteral("cons1.wav"));
     placeAll(w);
-    // The second game started at once, the name not asked again.
+    // The second game started at once, the name not asked again, every picture back in the grid.
     EXPECT_EQ(w->gameLabel()->text(), u("Partie n° 2"));
     EXPECT_FALSE(w->over());
+    for (int i = 0; i < kCellCount; ++i)
+        EXPECT_EQ(w->cell(i)->pos(), places[size_t(i)]) << "picture " << i << " left where the game before put it";
     EXPECT_EQ(dialogs.shown().size(), 1u);
     w->cellPressed(0);
     placeAll(w);
