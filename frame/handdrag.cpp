@@ -27,6 +27,7 @@ bool HandDrag::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = me->position().toPoint();
     switch (t) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:   // the second press of a double click is a press too
         if (me->button() != Qt::LeftButton || m_carried >= 0 || !w->isEnabled() || !m_take(i))
             return true;
         m_carried = i;
@@ -47,7 +48,7 @@ bool HandDrag::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     default:
-        return true;   // a double click is two presses, never a second grab
+        return true;
     }
 }
 

@@ -1,6 +1,7 @@
 // Pictures dragged by hand inside their window: pressing the left button on one grabs it where it was
 // taken, moving carries it with the same grab offset, releasing drops it with its top-left corner
-// under the hand. A double click never grabs twice; a picture disabled or refused is not taken.
+// under the hand. The second press of a double click is a press like the first; a picture disabled
+// or refused is not taken, and one picture only is in hand at a time.
 #pragma once
 
 #include <QList>

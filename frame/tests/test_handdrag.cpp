@@ -47,6 +47,18 @@ TEST_F(PimTest, APictureDraggedByHandKeepsWhereItWasTaken) {
     EXPECT_EQ(drops[0], std::make_pair(0, QPoint(110, 80)));
     EXPECT_EQ(drag.carried(), -1);
 
+    // The second press of a double click asks for the picture again, as a second click would.
+    int asked = 0;
+    pim::HandDrag counting(&window, [&](int) { ++asked; return false; }, [](int, QPoint) {});
+    auto* c = new QWidget(&window);
+    c->setGeometry(200, 20, 40, 40);
+    counting.add(c);
+    // As the window system sends it: press, release, double click, release.
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseDClick(c, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(asked, 2);
+
     // A refused picture and a disabled one stay where they are and drop nothing.
     refuseB = true;
     press(b, QPoint(3, 3));
