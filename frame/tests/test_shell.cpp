@@ -618,25 +618,13 @@ TEST(PrintedRules, APageWideRuleFitsThePrintedLineWhereSixtyHashesDoNot) {
     QFile::remove(QDir::temp().filePath(QStringLiteral("rule-measure.pdf")));
 }
 
-namespace {
-QStringList barCaptions(QMainWindow* w) {
-    QStringList out;
-    for (QAction* a : w->menuBar()->actions())
-        if (a->isVisible())
-            out << a->text();
-    return out;
-}
-}  // namespace
-
 TEST_F(ShellTest, AFrameWindowHoldsTheWindowsTheShellShows) {
+    using pim::test::barCaptions;
+    using pim::test::settle;
     auto* host = new HostWindow(QStringLiteral("Atelier  Version 2004"), 900);
     host->menuBar()->addMenu(QStringLiteral("&Fichier"))->setObjectName(QStringLiteral("Fichier"));
     host->menuBar()->addMenu(QStringLiteral("&Aide"))->setObjectName(QStringLiteral("Aide"));
     setWindowHost([host](QWidget* w) { return host->take(w); });
-    const auto settle = [] {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
 
     // The menu opens inside the frame; its own bar is hidden and only its items the frame lacks join the
     // frame's bar, after the frame's own.

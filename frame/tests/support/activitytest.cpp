@@ -2,6 +2,8 @@
 
 #include "appstate.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace pim::test {
@@ -29,6 +31,14 @@ bool gameTimersActive(const GameWindow* window) {
         if (t != window->minson() && t->isActive())
             return true;
     return false;
+}
+
+QStringList barCaptions(const QMainWindow* window) {
+    QStringList out;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->isVisible())
+            out << a->text();
+    return out;
 }
 
 void ActivityTest::SetUp() {

@@ -8,6 +8,7 @@
 #include "windowtimer.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,13 @@ W* findWindow() {
 int fireTimers(QObject* window, int max = 1000, const std::function<bool()>& until = {});
 // Whether any game timer of the window runs (the ear's timer aside).
 bool gameTimersActive(const GameWindow* window);
+// Runs the events waiting, then deletes the windows closed meanwhile.
+inline void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+// The captions of the visible items of a window's menu bar.
+QStringList barCaptions(const QMainWindow* window);
 
 class ActivityTest : public PimTest {
 protected:

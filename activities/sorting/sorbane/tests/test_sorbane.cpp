@@ -21,7 +21,9 @@
 
 using namespace sorbane;
 using pim::test::draws;
+using pim::test::barCaptions;
 using pim::test::findWindow;
+using pim::test::settle;
 using pim::test::u;
 
 namespace {
@@ -668,17 +670,6 @@ QStringList itemTexts(QMenu* m) {
                                  : a->text() + (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + QStringLiteral("]")));
     return out;
 }
-void settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-QStringList barTexts(QMainWindow* w) {
-    QStringList out;
-    for (QAction* a : w->menuBar()->actions())
-        if (a->isVisible())
-            out << a->text();
-    return out;
-}
 }  // namespace
 
 // One frame window holds the menu, the games and the rules under its own menu bar; "&Fichier" ›
@@ -691,7 +682,7 @@ TEST_F(SorbaneTest, TheFrameHoldsEveryWindowUnderItsMenuBar) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Sorbane  Version 2004"));
     EXPECT_TRUE(frame->isAncestorOf(menu));
-    EXPECT_EQ(barTexts(frame), (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Mode"),
+    EXPECT_EQ(barCaptions(frame), (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Mode"),
                                             u("Impre&ssion du travail"), QStringLiteral("&Aide")}));
     EXPECT_EQ(itemTexts(frame->menuBar()->findChild<QMenu*>(QStringLiteral("Fichier"))),
               (QStringList{QStringLiteral("&Menu"), QStringLiteral("--"), QStringLiteral("&Sommaire"),
@@ -718,7 +709,7 @@ TEST_F(SorbaneTest, TheFrameHoldsEveryWindowUnderItsMenuBar) {
     QPointer<OrderWindow> w = findWindow<OrderWindow>();
     ASSERT_TRUE(w);
     EXPECT_TRUE(frame->isAncestorOf(w));
-    EXPECT_EQ(barTexts(frame).last(), QStringLiteral("&Abandonner"));
+    EXPECT_EQ(barCaptions(frame).last(), QStringLiteral("&Abandonner"));
     orderAll(w);
     QPointer<pim::WindowTimer> next = w->nextGameTimer();
     ASSERT_TRUE(next->isActive());
@@ -729,7 +720,7 @@ TEST_F(SorbaneTest, TheFrameHoldsEveryWindowUnderItsMenuBar) {
     ASSERT_NE(findWindow<MenuWindow>(), nullptr);
     EXPECT_EQ(frame->top(), findWindow<MenuWindow>());
     EXPECT_EQ(workshopStrip()->instruction(), u("Choisis ton activité:"));
-    EXPECT_FALSE(barTexts(frame).contains(QStringLiteral("&Abandonner")));
+    EXPECT_FALSE(barCaptions(frame).contains(QStringLiteral("&Abandonner")));
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(programs.started().empty());
 }
