@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
+#include <QWidget>
 
 namespace pim {
 
@@ -42,6 +44,15 @@ QString AppState::soundPath(const QString& file) const {
 
 void PlaySound(const QString& file, bool wait) {
     services().sound->play(app().soundPath(file), wait);
+}
+
+void PlaySoundsInOrder(const QStringList& files, const QWidget* window) {
+    const QPointer<const QWidget> alive(window);
+    for (const QString& f : files) {
+        if (window && (!alive || !alive->isVisible()))
+            return;
+        PlaySound(f, true);
+    }
 }
 
 void PlayInstallSound(const QString& relative, bool wait) {

@@ -58,6 +58,9 @@ QString executableFolder();
 
 // Plays a sound of this program's sound folder (file name relative to it).
 void PlaySound(const QString& file, bool wait);
+// Plays sounds of this program's sound folder one after another, each heard to its end; stops when
+// the window they speak for was closed during one of them.
+void PlaySoundsInOrder(const QStringList& files, const QWidget* window);
 // Plays a file given relative to the installation folder ("erreur.wav").
 void PlayInstallSound(const QString& relative, bool wait);
 void Beep(int count = 1);

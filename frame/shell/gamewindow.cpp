@@ -45,21 +45,36 @@ PictureBox* GameWindow::createEar(int left, int top, int width, int height) {
     return m_ear;
 }
 
+QStringList GameWindow::instructionSounds() const {
+    const QString s = instructionSound();
+    return s.isEmpty() ? QStringList() : QStringList{s};
+}
+
+void GameWindow::sayInstruction() {
+    const QStringList sounds = instructionSounds();
+    if (sounds.size() == 1)
+        PlaySound(sounds[0], instructionWaits());
+    else
+        PlaySoundsInOrder(sounds, this);
+}
+
 void GameWindow::earClicked() {
     if (!m_ear || !m_ear->isEnabled())
         return;
     m_ear->setEnabled(false);
-    const QString s = instructionSound();
-    if (!s.isEmpty())
-        PlaySound(s, instructionWaits());
+    if (instructionSounds().size() > 1) {
+        // The ear rests from the click on, while the sounds are heard one after another.
+        m_minson->setEnabled(true);
+        sayInstruction();
+        return;
+    }
+    sayInstruction();
     m_minson->setEnabled(true);
 }
 
 void GameWindow::playInstruction() {
     if (!m_ear || !m_minson) {
-        const QString s = instructionSound();
-        if (!s.isEmpty())
-            PlaySound(s, instructionWaits());
+        sayInstruction();
         return;
     }
     m_minson->stop();

@@ -34,6 +34,9 @@ public:
     PictureBox* createEar(int left, int top, int width, int height);
     void earClicked();
     virtual QString instructionSound() const { return {}; }
+    // The instruction as sounds said one after another, each heard to its end (by default the one
+    // sound above, played as instructionWaits() says).
+    virtual QStringList instructionSounds() const;
     // The instruction is heard to its end before the child goes on (the window waits meanwhile).
     virtual bool instructionWaits() const { return false; }
     PictureBox* ear() const { return m_ear; }
@@ -74,6 +77,8 @@ protected:
     bool m_fixedSize = false;      // a window that keeps its design size
     bool m_maximized = true;
 private:
+    // Plays the instruction's sounds.
+    void sayInstruction();
     PictureBox* m_ear = nullptr;
     WindowTimer* m_minson = nullptr;
     QPushButton* m_rejouer = nullptr;

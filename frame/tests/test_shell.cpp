@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -217,6 +218,40 @@ TEST_F(ShellTest, EarIsLockedUntilItsTimerFires) {
     EXPECT_FALSE(g->minson()->isEnabled());
     g->ear()->click();
     EXPECT_EQ(sound.played().size(), 2u);
+}
+
+namespace {
+// A game whose instruction is said in three sounds.
+class SpokenGame : public TestGame {
+public:
+    QStringList instructionSounds() const override {
+        return {QStringLiteral("prends.wav"), QStringLiteral("trois.wav"), QStringLiteral("pommes.wav")};
+    }
+};
+}  // namespace
+
+TEST_F(ShellTest, AnInstructionOfSeveralSoundsIsHeardInOrderUntilItsWindowCloses) {
+    auto* g = new SpokenGame;
+    g->load();
+    g->ear()->click();
+    EXPECT_EQ(sound.fileNames(), (QStringList{QStringLiteral("prends.wav"), QStringLiteral("trois.wav"),
+                                              QStringLiteral("pommes.wav")}));
+    for (const auto& p : sound.played())
+        EXPECT_TRUE(p.wait) << "each sound is heard to its end before the next";
+    EXPECT_TRUE(g->minson()->isEnabled()) << "the ear rests";
+    g->ear()->click();
+    EXPECT_EQ(sound.played().size(), 3u);
+
+    // The window closed with its close box during the first sound: the rest is not said.
+    sound.clear();
+    QPointer<SpokenGame> game = g;
+    sound.waitFor(30, [&](const QString& file) {
+        if (file.endsWith(QStringLiteral("prends.wav")))
+            QCoreApplication::postEvent(game->windowHandle(), new QCloseEvent);
+    });
+    g->playInstruction();
+    EXPECT_EQ(sound.fileNames(), QStringList{QStringLiteral("prends.wav")});
+    sound.waitFor(0);
 }
 
 TEST_F(ShellTest, EndOfGameHandsOffWhenWonAndPrintsOtherwise) {

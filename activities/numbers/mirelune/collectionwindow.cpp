@@ -115,16 +115,7 @@ void CollectionWindow::startQuestion() {
 void CollectionWindow::playQuestion() {
     if (!m_inSeries)
         return;
-    playSounds(m_game.instructionSounds());
-}
-
-void CollectionWindow::playSounds(const QStringList& sounds) {
-    // A window closed during one sound says nothing more.
-    for (const QString& s : sounds) {
-        if (!isVisible())
-            return;
-        pim::PlaySound(s, true);
-    }
+    pim::PlaySoundsInOrder(m_game.instructionSounds(), this);
 }
 
 void CollectionWindow::shapeClicked(int i) {
@@ -153,7 +144,7 @@ void CollectionWindow::judge() {
     }
     m_ok->setEnabled(false);
     const bool won = m_game.judge();
-    playSounds(m_game.verdictSounds());
+    pim::PlaySoundsInOrder(m_game.verdictSounds(), this);
     if (!m_inSeries)
         return;
     m_endOfQuestion->setInterval(won ? 1500 : 4000);

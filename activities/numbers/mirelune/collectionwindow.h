@@ -35,7 +35,6 @@ public:
 
 private:
     void judge();
-    void playSounds(const QStringList& sounds);
     void endOfQuestion();
     void resetShapes();
     void endSeries(bool abandoned);

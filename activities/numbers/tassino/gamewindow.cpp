@@ -87,10 +87,7 @@ GameWindow::GameWindow() {
         m_supply[size_t(i)] = p;
     }
 
-    pim::PictureBox* ear = createEar(300, 60, 840, 840);
-    // The instruction is a sequence of sounds heard to their end: this window plays it.
-    disconnect(ear, &pim::PictureBox::clicked, this, &pim::GameWindow::earClicked);
-    connect(ear, &pim::PictureBox::clicked, this, &GameWindow::earClickedHere);
+    createEar(300, 60, 840, 840);
 
     m_eraser = new pim::PictureBox(client(), QStringLiteral("Dessin3"));
     m_eraser->setPicture(eraserPicture());
@@ -189,27 +186,15 @@ void GameWindow::startTurn() {
     m_eraser->setEnabled(true);
     ear()->setEnabled(true);
     if (m_game.kind() == Spoken)
-        playTurnInstruction();
+        playInstruction();
     else if (m_game.turn() == 1)
         pim::PlaySound(QStringLiteral("consigne1.wav"), true);
 }
 
-void GameWindow::earClickedHere() {
-    if (!ear()->isEnabled())
-        return;
-    if (m_game.over()) {
-        // No turn to say (the game has not begun yet): the ear rests as after any click.
-        earClicked();
-        return;
-    }
-    playTurnInstruction();
-}
-
-void GameWindow::playTurnInstruction() {
-    ear()->setEnabled(false);
-    minson()->start();
-    for (const QString& s : instructionSounds(m_game.kind(), m_game.turn(), m_game.number()))
-        pim::PlaySound(s, true);
+QStringList GameWindow::instructionSounds() const {
+    if (m_game.over())
+        return {};
+    return tassino::instructionSounds(m_game.kind(), m_game.turn(), m_game.number());
 }
 
 void GameWindow::erase() {

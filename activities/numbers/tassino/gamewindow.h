@@ -24,9 +24,10 @@ public:
     void load() override;
     void startGame() override;
 
-    // The instruction of the turn, a sequence of sounds heard to their end; the ear rests meanwhile
-    // and for 4 s.
-    void playTurnInstruction();
+    // The instruction of the turn, a sequence of sounds heard to their end, said by the ear; none
+    // before the game begins.
+    QStringList instructionSounds() const override;
+    bool instructionWaits() const override { return true; }
     // The eraser: the turn again, same object, same number.
     void erase();
     // "&OK".
@@ -67,7 +68,6 @@ private:
     void setSupplyEnabled(bool on);
     void setSupplyVisible(bool on);
     void sendSupplyHome();
-    void earClickedHere();
 
     Game m_game;
     std::array<pim::PictureBox*, kSupply> m_supply{};

@@ -140,7 +140,7 @@ GameWindow::GameWindow() {
     m_minuterie2->onTick([this] {
         m_minuterie2->stop();
         if (!m_game.over() && settings().sound == 1)
-            playInOrder(fullInstruction(m_game.gameSettings().game, m_game.turn(), m_game.turnNumber()));
+            pim::PlaySoundsInOrder(fullInstruction(m_game.gameSettings().game, m_game.turn(), m_game.turnNumber()), this);
     });
     m_minuterie3 = new pim::WindowTimer(this, 500, QStringLiteral("Minuterie3"));
     m_minuterie3->onTick([this] { walkShow(); });
@@ -153,22 +153,13 @@ QString GameWindow::instructionSound() const {
     return files.value(0);
 }
 
-void GameWindow::playInOrder(const QStringList& files) {
-    QPointer<GameWindow> self(this);
-    for (const QString& f : files) {
-        if (!self || !isVisible())
-            return;
-        pim::PlaySound(f, true);
-    }
-}
-
 void GameWindow::earPressed() {
     pim::PictureBox* e = ear();
     if (!e || !e->isEnabled() || settings().sound != 1 || m_game.turnNumber() == 0)
         return;
     e->setEnabled(false);
     minson()->start();
-    playInOrder(fullInstruction(m_game.gameSettings().game, m_game.turn(), m_game.turnNumber()));
+    pim::PlaySoundsInOrder(fullInstruction(m_game.gameSettings().game, m_game.turn(), m_game.turnNumber()), this);
 }
 
 void GameWindow::placeLabel(int left) {
@@ -275,7 +266,7 @@ void GameWindow::startTurn() {
             showCell(k);
         m_label->setText(t.label);
         if (sound && first)
-            playInOrder(fullInstruction(g, t, 1));
+            pim::PlaySoundsInOrder(fullInstruction(g, t, 1), this);
         m_walk.start(t.reference);
         m_minuterie3->start();
         return;
@@ -290,7 +281,7 @@ void GameWindow::startTurn() {
             setFrame(t.first + 2, kBlue, true);
             m_label->setText(t.label);
         } else {
-            playInOrder(fullInstruction(g, t, m_game.turnNumber()));
+            pim::PlaySoundsInOrder(fullInstruction(g, t, m_game.turnNumber()), this);
         }
         return;
     }

@@ -45,8 +45,6 @@ private:
     void endGame();
     void setFrame(int c, const QColor& border, bool shown);
     void placeLabel(int left);
-    // Plays files of the sound folder one after the other, each to its end; stops if the window closed.
-    void playInOrder(const QStringList& files);
     void walkShow();
     void walkHide();
     void setCellsEnabled(bool enabled);
