@@ -187,10 +187,15 @@ bool askFirstName(const FirstNameQuestion& q) {
         return true;
     }
     for (;;) {
-        const QString name = services().dialogs->input(q.prompt, q.title, {});
+        QString name = services().dialogs->input(q.prompt, q.title, {});
+        if (q.untilGiven)
+            name = name.trimmed();
         s.pupilName = name;
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            if (q.untilGiven)
+                continue;
             return false;
+        }
         if (q.maxLength > 0 && name.size() > q.maxLength) {
             messageBox(QStringLiteral("Un prénom a au plus %1 lettres : écris-le plus court.").arg(q.maxLength),
                        q.title, MessageIcon::Information);

@@ -35,11 +35,14 @@ struct FirstNameQuestion {
     QString prompt = QStringLiteral("Ecris ton prénom:");
     QString title = QStringLiteral("Bonjour !");
     int maxLength = 0;   // the program's limit on a name (25 in most); 0: none
+    // A game never abandoned for want of a name: a blank answer (or a cancelled box) asks again, and
+    // the name is kept without its surrounding blanks.
+    bool untilGiven = false;
 };
 // Asks the first name when the printer or tracking option is on; with tracking, asks again until the
 // name is found. A name longer than the program's limit is asked again after a message that says so.
-// Returns false for an empty answer (the game is abandoned). Without either option it asks nothing
-// and returns true.
+// Returns false for an empty answer (the game is abandoned), unless the question is asked until a
+// name is given. Without either option it asks nothing and returns true.
 bool askFirstName(const FirstNameQuestion& q = {});
 
 // The update at the end of a tracked game played to its end: successes (when won), score, level,

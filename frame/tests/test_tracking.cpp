@@ -143,6 +143,18 @@ TEST_F(TrackingTest, PrinterOnlyAcceptsAnyName) {
     EXPECT_EQ(app().pupilName, QStringLiteral("Inconnu"));
 }
 
+TEST_F(TrackingTest, AQuestionAskedUntilANameIsGivenNeverAbandons) {
+    app().printerOption = 6;
+    dialogs.expectInput(QString());             // the box cancelled
+    dialogs.expectInput(QStringLiteral("   "));   // blanks only
+    dialogs.expectInput(QStringLiteral(" Léa "));
+    FirstNameQuestion q;
+    q.untilGiven = true;
+    EXPECT_TRUE(askFirstName(q));
+    EXPECT_EQ(app().pupilName, QStringLiteral("Léa"));
+    EXPECT_EQ(dialogs.shown().size(), 3u);
+}
+
 TEST_F(TrackingTest, UpdateOrderThenSaveAndReadBack) {
     app().evalPath = path;
     app().trackingOption = 1;

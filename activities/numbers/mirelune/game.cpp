@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include "appstate.h"
+#include "tracking.h"
 #include "pictures/catalogue.h"
 
 #include <QPainter>
@@ -63,16 +64,9 @@ GameTexts gameTexts(GameId g, int boxMode) {
 }
 
 void askName() {
-    pim::AppState& a = pim::app();
-    if (a.printerOption != 6)
-        return;
-    for (;;) {
-        const QString name = pim::services().dialogs->input(QStringLiteral("Ecris ton prénom:"), QStringLiteral("Bonjour"));
-        if (!name.isEmpty() && name.size() <= kNameLimit) {
-            a.pupilName = name;
-            return;
-        }
-    }
+    // With printing on, asked until a name of 1 to 15 letters is given: these games are never
+    // abandoned for want of one.
+    pim::askFirstName({QStringLiteral("Ecris ton prénom:"), QStringLiteral("Bonjour"), kNameLimit, true});
 }
 
 pim::HandOff handOff(GameId g, int boxMode) {

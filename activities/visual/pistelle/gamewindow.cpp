@@ -217,13 +217,10 @@ void GameWindow::startGame() {
     m_bar->setEnabled(false);
     if (pim::app().printerOption == 6) {
         // Asked until a name is typed (a cancelled box is an empty answer): this game is never
-        // abandoned, so it keeps its own question rather than the frame's.
-        QString name;
-        do {
-            name = pim::services().dialogs->input(QStringLiteral("Ecrire ton prénom"), QStringLiteral("Bonjour"))
-                       .trimmed();
-        } while (name.isEmpty());
-        pim::app().pupilName = name;
+        // abandoned for want of a name.
+        pim::FirstNameQuestion q{QStringLiteral("Ecrire ton prénom"), QStringLiteral("Bonjour")};
+        q.untilGiven = true;
+        askPupil(q);
     }
     startTurn();
 }

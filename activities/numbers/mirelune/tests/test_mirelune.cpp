@@ -730,12 +730,14 @@ TEST_F(MireluneTest, TheNameIsAskedUntilItHasOneToFifteenCharacters) {
     pim::app().printerOption = 6;
     dialogs.expectInput(QString());
     dialogs.expectInput(u("Maximilien-Jean1"));   // 16 characters
+    dialogs.expectMessage();
     dialogs.expectInput(u("Maximilien-Jean"));
     askName();
     EXPECT_EQ(pim::app().pupilName, u("Maximilien-Jean"));
-    ASSERT_EQ(dialogs.shown().size(), 3u);
+    ASSERT_EQ(dialogs.shown().size(), 4u);
     EXPECT_EQ(dialogs.shown()[0].text, u("Ecris ton prénom:"));
     EXPECT_EQ(dialogs.shown()[0].title, u("Bonjour"));
+    EXPECT_EQ(dialogs.shown()[2].text, u("Un prénom a au plus 15 lettres : écris-le plus court.")) << "says why it asks again";
 }
 
 TEST_F(MireluneTest, TheMenusLeadToTheirGamesAndTassino) {
