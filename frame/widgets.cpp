@@ -68,6 +68,23 @@ ShapeWidget::ShapeWidget(Kind kind, QWidget* parent, const QString& name) : QWid
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ShapeWidget::setClickable(bool on) {
+    m_clickable = on;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+}
+
+void ShapeWidget::click() {
+    if (m_clickable && isEnabled())
+        Q_EMIT clicked();
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* e) {
+    if (m_clickable && e->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    else
+        QWidget::mousePressEvent(e);
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

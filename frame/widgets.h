@@ -44,10 +44,18 @@ public:
     QColor fill() const { return m_fill; }
     void setBorder(const QColor& c, int width) { m_border = c; m_borderWidth = width; update(); }
     void setKind(Kind k) { m_kind = k; update(); }
+    // Shapes let clicks through to what lies under them; a clickable one takes them and says so.
+    void setClickable(bool on);
+    // As a click of the child: said only when the shape is clickable and enabled.
+    void click();
+Q_SIGNALS:
+    void clicked();
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
 private:
     Kind m_kind;
+    bool m_clickable = false;
     QColor m_fill;
     bool m_filled = false;
     QColor m_border = Qt::black;

@@ -3,7 +3,6 @@
 #include "pictures/catalogue.h"
 #include "units.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,20 +16,6 @@ constexpr int kWindowWidth = 600, kWindowHeight = 720;
 int buildingLeft(int b) { return kBuildingLeft + kBuildingPitch * b; }
 const QColor kBodyColour(110, 110, 110);
 }  // namespace
-
-ClickShape::ClickShape(Kind kind, QWidget* parent, const QString& name) : pim::ShapeWidget(kind, parent, name) {
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
-}
-
-void ClickShape::click() {
-    if (isEnabled())
-        Q_EMIT clicked();
-}
-
-void ClickShape::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        Q_EMIT clicked();
-}
 
 void registerPictures() {
     pim::registerPicture(QStringLiteral("ouinon:toit"), [](QPainter& p, const QRectF& r) {
@@ -124,16 +109,18 @@ GameWindow::GameWindow() {
         pim::place(roof, buildingLeft(b), kRoofTop, kBuildingWidth, kRoofHeight);
         connect(roof, &pim::PictureBox::clicked, this, [this, b] { buildingClicked(b); });
         m_roofs[size_t(b)] = roof;
-        auto* body = new ClickShape(pim::ShapeWidget::Rectangle, c, QStringLiteral("Immeuble(%1)").arg(b));
+        auto* body = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Immeuble(%1)").arg(b));
+        body->setClickable(true);
         body->setFill(kBodyColour);
         body->setBorder(Qt::black, 2);
         body->setCursor(Qt::PointingHandCursor);
         pim::place(body, buildingLeft(b), kBodyTop, kBuildingWidth, kBodyHeight);
-        connect(body, &ClickShape::clicked, this, [this, b] { buildingClicked(b); });
+        connect(body, &pim::ShapeWidget::clicked, this, [this, b] { buildingClicked(b); });
         m_bodies[size_t(b)] = body;
     }
     for (int j = 0; j < 48; ++j) {
-        auto* w = new ClickShape(pim::ShapeWidget::Rectangle, c, QStringLiteral("Fenetre(%1)").arg(j));
+        auto* w = new pim::ShapeWidget(pim::ShapeWidget::Rectangle, c, QStringLiteral("Fenetre(%1)").arg(j));
+        w->setClickable(true);
         if (j < 40) {
             const int b = j / 8, k = j % 8;
             // No border: the window is its colour on the building's dark grey.
@@ -141,7 +128,7 @@ GameWindow::GameWindow() {
             w->setCursor(Qt::PointingHandCursor);
             pim::place(w, buildingLeft(b) + 240 + 720 * (k % 2), kBodyTop + 300 + 960 * (k / 2), kWindowWidth,
                        kWindowHeight);
-            connect(w, &ClickShape::clicked, this, [this, b] { buildingClicked(b); });
+            connect(w, &pim::ShapeWidget::clicked, this, [this, b] { buildingClicked(b); });
             w->hide();
         } else {
             const int k = j - 40;

@@ -11,19 +11,6 @@
 
 namespace ouinon {
 
-// A shape that answers a click: a building's body and its windows.
-class ClickShape : public pim::ShapeWidget {
-    Q_OBJECT
-public:
-    // Shapes let clicks through to what lies under them; this one takes them.
-    ClickShape(Kind kind, QWidget* parent, const QString& name);
-    void click();   // as a click of the child (ignored when disabled)
-Q_SIGNALS:
-    void clicked();
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-};
-
 class GameWindow : public pim::GameWindow {
     Q_OBJECT
 public:
@@ -36,10 +23,10 @@ public:
     void abandonClicked() override;
 
     const Game& game() const { return m_game; }
-    ClickShape* body(int b) const { return m_bodies[size_t(b)]; }
+    pim::ShapeWidget* body(int b) const { return m_bodies[size_t(b)]; }
     pim::PictureBox* roof(int b) const { return m_roofs[size_t(b)]; }
     // Windows 0 to 39 of the buildings, 40 to 47 of the model house.
-    ClickShape* window(int j) const { return m_windows[size_t(j)]; }
+    pim::ShapeWidget* window(int j) const { return m_windows[size_t(j)]; }
     pim::ShapeWidget* correction(int b) const { return m_corrections[size_t(b)]; }
     pim::ShapeWidget* colourPatch() const { return m_patch; }
     pim::PictureBox* cross() const { return m_cross; }
@@ -58,9 +45,9 @@ private:
     void setBuildingWindowsShown(bool shown);
 
     Game m_game;
-    std::array<ClickShape*, kBuildings> m_bodies{};
+    std::array<pim::ShapeWidget*, kBuildings> m_bodies{};
     std::array<pim::PictureBox*, kBuildings> m_roofs{};
-    std::array<ClickShape*, 48> m_windows{};
+    std::array<pim::ShapeWidget*, 48> m_windows{};
     std::array<pim::ShapeWidget*, kBuildings> m_corrections{};
     pim::ShapeWidget* m_patchFrame = nullptr;
     pim::ShapeWidget* m_patch = nullptr;
