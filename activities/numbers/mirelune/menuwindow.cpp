@@ -273,10 +273,11 @@ CollectionsMenuWindow::CollectionsMenuWindow() {
     setClientBackground(kLightGreen);
     resize(pim::px(12000), pim::px(9000));
     QWidget* c = client();
-    auto* create = bigButton(c, QStringLiteral("Créer une collection"), QStringLiteral("Creer"), 3600, 1440, 4800, 1080);
-    auto* complete = bigButton(c, QStringLiteral("Compléter une collection"), QStringLiteral("Completer"), 3600, 3000, 4800, 1080);
-    auto* other = bigButton(c, QStringLiteral("Autres situations (Logiciel Tassino)"), QStringLiteral("Tassino"), 3600, 4560,
-                            4800, 1080);
+    // Wide enough for the longest caption in bold 12 points, with a margin on each side.
+    auto* create = bigButton(c, QStringLiteral("Créer une collection"), QStringLiteral("Creer"), 3000, 1440, 6000, 1080);
+    auto* complete = bigButton(c, QStringLiteral("Compléter une collection"), QStringLiteral("Completer"), 3000, 3000, 6000, 1080);
+    auto* other = bigButton(c, QStringLiteral("Autres situations (Logiciel Tassino)"), QStringLiteral("Tassino"), 3000, 4560,
+                            6000, 1080);
     connect(create, &QPushButton::clicked, this, [this] { chooseMode(0); });
     connect(complete, &QPushButton::clicked, this, [this] { chooseMode(1); });
     connect(other, &QPushButton::clicked, this, &CollectionsMenuWindow::otherSituations);
