@@ -208,8 +208,12 @@ QMessageBox::Icon toQt(MessageIcon i) {
 }
 
 QWidget* dialogParent() {
-    QWidget* w = QApplication::activeWindow();
-    return w;
+    // A game window just shown is the child's window even before the window system makes it active:
+    // its questions belong to it, and the menu that opened it never comes back over it.
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->property(kGameWindow).toBool())
+            return t;
+    return QApplication::activeWindow();
 }
 
 class QtDialogs : public DialogService {

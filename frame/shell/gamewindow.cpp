@@ -25,6 +25,9 @@ void GameWindow::load() {
         centreOnScreen(this);
         show();
     }
+    // In front of the menu that opened it, also while its start speaks before the menu goes.
+    raise();
+    activateWindow();
     if (app().trackingOption == 1)
         openEvaluationFile(evalDialogTexts());
     startGame();
