@@ -4,8 +4,8 @@
 // that change nothing on a game window, and a game window closed while a sound holds it.
 #include "driven.h"
 
-#include "doubles.h"
 #include "activitytest.h"
+#include "doubles.h"
 #include "shell/shell.h"
 #include "widgets.h"
 
@@ -14,8 +14,10 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +167,49 @@ TEST_F(Contract, TheMenuBarHasTheShellsItemsAndShortcuts) {
     }
 }
 
+// The captions of a window's visible buttons and one-line labels that run over their edges.
+QStringList cutCaptions(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0)
+            continue;
+        QString text;
+        int room = 0;
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            text = b->text();
+            room = b->width() - 6;   // the button's frame and padding
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->textFormat() != Qt::RichText &&
+                                                         !Qt::mightBeRichText(l->text())) {
+            text = l->text();
+            room = l->contentsRect().width();
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        const int needed = w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+        if (needed > room)
+            out << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), text).arg(needed).arg(room);
+    }
+    return out;
+}
+
+TEST_F(Contract, TheCaptionsOfTheMenuAndOfAGameFitTheirControls) {
+    pim::MenuWindow* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(cutCaptions(menu).join(QLatin1Char('\n')).toStdString(), "") << "in the menu window";
+    menu->openGameWindow();
+    QApplication::processEvents();
+    QPointer<pim::GameWindow> game = shown<pim::GameWindow>();
+    ASSERT_NE(game, nullptr);
+    for (int round = 0; round < 3 && game; ++round) {
+        stepIntoGame(game);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(game);
+    EXPECT_EQ(cutCaptions(game).join(QLatin1Char('\n')).toStdString(), "") << "in the game window";
+    game->unload();
+    QApplication::processEvents();
+}
+
 TEST_F(Contract, TheSettingsWindowIsOfTheProgramsKind) {
     pim::MenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
@@ -183,6 +228,7 @@ TEST_F(Contract, TheSettingsWindowIsOfTheProgramsKind) {
     auto* options = shown<pim::OptionsWindow>();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->windowTitle(), program().settingsCaption);
+    EXPECT_EQ(cutCaptions(options).join(QLatin1Char('\n')).toStdString(), "") << "in the settings window";
     EXPECT_TRUE(options->printerBox()->isVisible());
     EXPECT_EQ(options->trackingBox() != nullptr, program().tracking());
     EXPECT_EQ(options->cancelButton() != nullptr, program().settings == pim::SettingsKind::A);
