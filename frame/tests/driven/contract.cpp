@@ -110,6 +110,18 @@ void stepIntoGame(pim::GameWindow* game) {
             b->click();
 }
 
+// The game opened from the menu and stepped into three times; null when no game window stayed.
+QPointer<pim::GameWindow> openGameFromMenu(pim::MenuWindow* menu) {
+    menu->openGameWindow();
+    QApplication::processEvents();
+    QPointer<pim::GameWindow> game = pim::test::findWindow<pim::GameWindow>();
+    for (int round = 0; round < 3 && game; ++round) {
+        stepIntoGame(game);
+        QApplication::processEvents();
+    }
+    return game;
+}
+
 bool isTextField(QWidget* w) {
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
@@ -196,14 +208,7 @@ TEST_F(Contract, TheCaptionsOfTheMenuAndOfAGameFitTheirControls) {
     pim::MenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(cutCaptions(menu).join(QLatin1Char('\n')).toStdString(), "") << "in the menu window";
-    menu->openGameWindow();
-    QApplication::processEvents();
-    QPointer<pim::GameWindow> game = shown<pim::GameWindow>();
-    ASSERT_NE(game, nullptr);
-    for (int round = 0; round < 3 && game; ++round) {
-        stepIntoGame(game);
-        QApplication::processEvents();
-    }
+    QPointer<pim::GameWindow> game = openGameFromMenu(menu);
     ASSERT_TRUE(game);
     EXPECT_EQ(cutCaptions(game).join(QLatin1Char('\n')).toStdString(), "") << "in the game window";
     game->unload();
@@ -346,15 +351,8 @@ TEST_F(Contract, TheEarRestsThenAnAbandonEndsTheGameWithNothingRecorded) {
 TEST_F(Contract, SpaceReturnEnterAndEscapeOnAGameWindowChangeNothing) {
     pim::MenuWindow* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    menu->openGameWindow();
-    QApplication::processEvents();
-    QPointer<pim::GameWindow> game = shown<pim::GameWindow>();
-    ASSERT_NE(game, nullptr);
     // Into the game: its start timers fired, its start button pressed.
-    for (int round = 0; round < 3 && game; ++round) {
-        stepIntoGame(game);
-        QApplication::processEvents();
-    }
+    QPointer<pim::GameWindow> game = openGameFromMenu(menu);
     ASSERT_TRUE(game);
     game->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(game));
