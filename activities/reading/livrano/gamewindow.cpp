@@ -1,6 +1,5 @@
 #include "gamewindow.h"
 
-#include "letterwindow.h"
 
 #include "units.h"
 
@@ -57,25 +56,13 @@ FastReadingWindow::FastReadingWindow() {
         p->setVisible(i == 0);
         m_faces[size_t(i)] = p;
     }
-    m_counter = new QLabel(c);
-    m_counter->setObjectName(QStringLiteral("compteur"));
-    pim::styleLabel(m_counter, Qt::black, Qt::white, QStringLiteral("Arial"), 16, true);
-    m_counter->setAlignment(Qt::AlignCenter);
-    pim::place(m_counter, 10080, 240, 1680, 600);
-
-    m_result = new QLabel(c);
-    m_result->setObjectName(QStringLiteral("Etiquette1"));
-    pim::styleLabel(m_result, Qt::white, QColor(0, 0, 160), QStringLiteral("Arial"), 16, true);
-    m_result->setAlignment(Qt::AlignCenter);
-    pim::place(m_result, 3000, 7320, 6000, 720);
-    m_result->hide();
+    m_counter = createCounter(QStringLiteral("compteur"));
+    m_result = createResultLabel(QColor(0, 0, 160), 3000, 7320, 6000, 720);
 
     createEar(240, 120, 960, 960);
     createEndButtons(QRect(480, 7200, 1920, 720), QRect(480, 8040, 1920, 600), true);
 
-    m_returnItem = addTopAction(QStringLiteral("&Retour au Menu"), QStringLiteral("RetourMenu"), [this] { backToMenu(); });
-    m_abandonItem = addTopAction(QStringLiteral("&Abandonner la partie"), QStringLiteral("Abandonner"),
-                                 [this] { abandonClicked(); });
+    createItems(QStringLiteral("&Retour au Menu"));
 
     m_fla2 = new pim::WindowTimer(this, 200, QStringLiteral("fla2"));
     m_fla3 = new pim::WindowTimer(this, 200, QStringLiteral("fla3"));
@@ -145,8 +132,7 @@ void FastReadingWindow::startGame() {
                                        : QStringLiteral("Reconnaître le mot identique au modèle"));
     m_m1->setInterval(m_game.displayMs());
     m_m2->setInterval(2000);
-    m_abandonItem->setEnabled(true);
-    m_returnItem->setEnabled(false);
+    setPlaying(true);
     m_result->hide();
     m_model->hide();
     setEndButtonsVisible(false);
@@ -178,8 +164,7 @@ void FastReadingWindow::nextTurn() {
         pim::messageBox(QStringLiteral("Vous devez ouvrir une liste de mots avant de commencer"),
                         QStringLiteral("Erreur"));
         m_game.end();
-        m_abandonItem->setEnabled(false);
-        m_returnItem->setEnabled(true);
+        setPlaying(false);
         setEndButtonsVisible(true);
         return;
     }
@@ -187,8 +172,7 @@ void FastReadingWindow::nextTurn() {
         if (!m_game.turnBuilt() && !m_game.over()) {
             pim::messageBox(QStringLiteral("Votre liste de mots n'est pas adaptée à ce jeu"), QStringLiteral("Erreur"));
             m_game.end();
-            m_abandonItem->setEnabled(false);
-            m_returnItem->setEnabled(true);
+            setPlaying(false);
             setEndButtonsVisible(true);
             return;
         }
@@ -266,31 +250,19 @@ void FastReadingWindow::abandonClicked() {
     endGame();
 }
 
-void FastReadingWindow::backToMenu() {
-    workshop().exerciseMenu = true;
-    pim::GameWindow::backToMenu();
-}
-
 void FastReadingWindow::endGame() {
     stopGameTimers();
     m_game.end();
     // Nothing of the last turn stays on screen.
     setCellsShown(false);
     m_model->hide();
-    m_returnItem->setEnabled(true);
-    m_abandonItem->setEnabled(false);
+    setPlaying(false);
     m_result->setText(m_game.resultText());
     m_result->show();
     setEndButtonsVisible(true);
     if (m_game.abandoned())
         return;
-    pim::GameResult r;
-    r.won = m_game.fullyWon();
-    r.score = m_game.successes();
-    r.handoff = m_game.handOff();
-    const FastReadingGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
-    finishGame(std::move(r));
+    finishWorkshopGame(m_game, m_game.fullyWon(), m_game.successes());
 }
 
 }  // namespace livrano

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game.h"
-#include "shell/shell.h"
+#include "workshopwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 namespace livrano {
 
-class FastReadingWindow : public pim::GameWindow {
+class FastReadingWindow : public WorkshopGameWindow {
     Q_OBJECT
 public:
     FastReadingWindow();
@@ -20,7 +20,6 @@ public:
     QString instructionSound() const override { return livrano::instructionSound(m_game.kind()); }
     bool instructionWaits() const override { return true; }
     void abandonClicked() override;
-    void backToMenu() override;
     void cellClicked(int cell);
 
     const FastReadingGame& game() const { return m_game; }
@@ -29,8 +28,6 @@ public:
     QLabel* counter() const { return m_counter; }
     QLabel* resultLabel() const { return m_result; }
     pim::PictureBox* face(int i) const { return m_faces[size_t(i)]; }
-    QAction* abandonItem() const { return m_abandonItem; }
-    QAction* returnItem() const { return m_returnItem; }
     pim::WindowTimer* fla2() const { return m_fla2; }
     pim::WindowTimer* fla3() const { return m_fla3; }
     pim::WindowTimer* m1() const { return m_m1; }
@@ -51,8 +48,6 @@ private:
     std::array<pim::PictureBox*, 2> m_faces{};
     QLabel* m_counter = nullptr;
     QLabel* m_result = nullptr;
-    QAction* m_returnItem = nullptr;
-    QAction* m_abandonItem = nullptr;
     pim::WindowTimer* m_fla2 = nullptr;
     pim::WindowTimer* m_fla3 = nullptr;
     pim::WindowTimer* m_m1 = nullptr;

@@ -4,49 +4,11 @@
 
 namespace livrano {
 
-bool askWorkshopPupil(pim::GameWindow& window) {
-    pim::FirstNameQuestion q;
-    q.prompt = QStringLiteral("Ecrire ton prénom:");
-    q.title = QStringLiteral("Bonjour");
-    q.maxLength = 20;
-    return window.askPupil(q);
-}
-
 namespace {
 const QColor kGrey(192, 192, 192);
 const QColor kLightGreen = pim::bgr(0x80FF80);
 const QColor kRed(255, 0, 0);
-const QString kNoWords = QStringLiteral("Vous devez ouvrir une liste de mots avant de commencer");
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------------
-
-void WorkshopGameWindow::createItems(const QString& returnCaption) {
-    m_returnItem = addTopAction(returnCaption, QStringLiteral("RetourMenu"), [this] { backToMenu(); });
-    m_abandonItem = addTopAction(QStringLiteral("&Abandonner la partie"), QStringLiteral("Abandonner"),
-                                 [this] { abandonClicked(); });
-}
-
-void WorkshopGameWindow::backToMenu() {
-    workshop().exerciseMenu = true;
-    pim::GameWindow::backToMenu();
-}
-
-void WorkshopGameWindow::setPlaying(bool playing) {
-    m_abandonItem->setEnabled(playing);
-    m_returnItem->setEnabled(!playing);
-}
-
-bool WorkshopGameWindow::wordsReady() {
-    if (!workshop().words.isEmpty())
-        return true;
-    pim::messageBox(kNoWords, QStringLiteral("Erreur"));
-    setPlaying(false);
-    setEndButtonsVisible(true);
-    return false;
-}
-
-// ---------------------------------------------------------------------------------------------------
 
 LetterInWordWindow::LetterInWordWindow() {
     setObjectName(QStringLiteral("LetterInWordWindow"));
@@ -110,12 +72,7 @@ LetterInWordWindow::LetterInWordWindow() {
         s->hide();
         m_gauge[size_t(i)] = s;
     }
-    m_result = new QLabel(c);
-    m_result->setObjectName(QStringLiteral("Etiquette1"));
-    pim::styleLabel(m_result, Qt::white, QColor(0, 0, 160), QStringLiteral("Arial"), 16, true);
-    m_result->setAlignment(Qt::AlignCenter);
-    pim::place(m_result, 3000, 6840, 6000, 720);
-    m_result->hide();
+    m_result = createResultLabel(QColor(0, 0, 160), 3000, 6840, 6000, 720);
 
     createEar(240, 120, 960, 960);
     createEndButtons(QRect(480, 7200, 1920, 720), QRect(480, 8040, 1920, 600), true);
@@ -269,12 +226,7 @@ void LetterInWordWindow::endGame() {
     if (m_game.abandoned())
         return;
     // This game hands nothing off: even ten out of ten prints the sheet when the printer is on.
-    pim::GameResult r;
-    r.won = false;
-    r.score = m_game.successes();
-    const LetterInWordGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
-    finishGame(std::move(r));
+    finishWorkshopGame(m_game, false, m_game.successes());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -298,18 +250,9 @@ WordPairsWindow::WordPairsWindow() {
         b->hide();
         m_cards[size_t(k)] = b;
     }
-    m_counter = new QLabel(c);
-    m_counter->setObjectName(QStringLiteral("Etiquette2"));
-    pim::styleLabel(m_counter, Qt::black, Qt::white, QStringLiteral("Arial"), 16, true);
-    m_counter->setAlignment(Qt::AlignCenter);
-    pim::place(m_counter, 10080, 240, 1680, 600);
-    m_result = new QLabel(c);
-    m_result->setObjectName(QStringLiteral("Etiquette1"));
-    pim::styleLabel(m_result, Qt::white, kRed, QStringLiteral("Arial"), 16, true);
-    m_result->setAlignment(Qt::AlignCenter);
+    m_counter = createCounter(QStringLiteral("Etiquette2"));
+    m_result = createResultLabel(kRed, 2400, 7440, 7320, 960);
     m_result->setWordWrap(true);
-    pim::place(m_result, 2400, 7440, 7320, 960);
-    m_result->hide();
 
     createEar(240, 120, 960, 960);
     createEndButtons(QRect(240, 6600, 1920, 720), QRect(240, 7560, 1920, 600), true);
@@ -415,13 +358,7 @@ void WordPairsWindow::endGame() {
     setEndButtonsVisible(true);
     if (m_game.abandoned())
         return;
-    pim::GameResult r;
-    r.won = m_game.won();
-    r.score = m_game.pairs();
-    r.handoff = m_game.handOff();
-    const WordPairsGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
-    finishGame(std::move(r));
+    finishWorkshopGame(m_game, m_game.won(), m_game.pairs());
 }
 
 }  // namespace livrano

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "letters.h"
-#include "shell/shell.h"
+#include "workshopwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,27 +11,6 @@
 #include <array>
 
 namespace livrano {
-
-// The first name of a workshop game, asked with the printer option ("Ecrire ton prénom:", "Bonjour", at most
-// 20 letters); false for an empty name: the game is abandoned.
-bool askWorkshopPupil(pim::GameWindow& window);
-
-// The menu items every exercise window of the workshop has: back to the exercise's menu, abandon.
-class WorkshopGameWindow : public pim::GameWindow {
-    Q_OBJECT
-public:
-    void backToMenu() override;
-    QAction* abandonItem() const { return m_abandonItem; }
-    QAction* returnItem() const { return m_returnItem; }
-
-protected:
-    void createItems(const QString& returnCaption);
-    // The game plays from the working list: the message and the return to the menu when it is empty.
-    bool wordsReady();
-    void setPlaying(bool playing);
-    QAction* m_returnItem = nullptr;
-    QAction* m_abandonItem = nullptr;
-};
 
 class LetterInWordWindow : public WorkshopGameWindow {
     Q_OBJECT

@@ -81,17 +81,8 @@ void TileWindow::createBoard(int wordCells, int tiles, int tileColumns, int tile
         m_tiles.push_back(l);
         paintTile(t, false);
     }
-    m_counter = new QLabel(c);
-    m_counter->setObjectName(QStringLiteral("compteur"));
-    pim::styleLabel(m_counter, Qt::black, Qt::white, QStringLiteral("Arial"), 16, true);
-    m_counter->setAlignment(Qt::AlignCenter);
-    pim::place(m_counter, 10080, 240, 1680, 600);
-    m_result = new QLabel(c);
-    m_result->setObjectName(QStringLiteral("Etiquette1"));
-    pim::styleLabel(m_result, Qt::white, QColor(0, 0, 160), QStringLiteral("Arial"), 16, true);
-    m_result->setAlignment(Qt::AlignCenter);
-    pim::place(m_result, 3000, 7440, 6000, 720);
-    m_result->hide();
+    m_counter = createCounter(QStringLiteral("compteur"));
+    m_result = createResultLabel(QColor(0, 0, 160), 3000, 7440, 6000, 720);
     createEar(240, 120, 960, 960);
     createEndButtons(QRect(240, 6600, 1920, 720), QRect(240, 7560, 1920, 600), true);
     createItems(QStringLiteral("&Retour au menu"));
@@ -394,13 +385,7 @@ void MixedWordsWindow::endGame() {
     setEndButtonsVisible(true);
     if (m_game.abandoned())
         return;
-    pim::GameResult r;
-    r.won = m_game.successes() == kMixedTurns;
-    r.score = m_game.successes();
-    r.handoff = m_game.handOff();
-    const MixedWordsGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
-    finishGame(std::move(r));
+    finishWorkshopGame(m_game, m_game.successes() == kMixedTurns, m_game.successes());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -573,12 +558,7 @@ void HiddenLettersWindow::endGame() {
     if (m_game.abandoned())
         return;
     // This game hands nothing off: ten words found print the sheet when the printer is on.
-    pim::GameResult r;
-    r.won = false;
-    r.score = m_game.successes();
-    const HiddenLettersGame g = m_game;
-    r.sheet = [g] { return g.sheet(pim::SheetPupil::current()); };
-    finishGame(std::move(r));
+    finishWorkshopGame(m_game, false, m_game.successes());
 }
 
 }  // namespace livrano
