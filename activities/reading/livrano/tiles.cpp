@@ -25,6 +25,26 @@ void TileGame::startTurns(int count, bool upper) {
     m_turns.assign(size_t(count), Turn());
 }
 
+TileGame::Next TileGame::drawTurnWord(const QStringList& words, pim::RandomSource& r, int maxLength,
+                                     const std::function<void()>& resetWord) {
+    m_open = false;
+    m_selected = -1;
+    if (m_over)
+        return Next::Over;
+    if (m_turn >= m_turnsToPlay) {
+        m_over = true;
+        return Next::Over;
+    }
+    r.reseed();
+    m_wrong = 0;
+    resetWord();
+    if (!chooseWord(words, r, 2, maxLength))
+        return Next::NoWord;
+    ++m_turn;
+    m_turns[size_t(m_turn - 1)].word = m_word;
+    return Next::Ready;
+}
+
 bool TileGame::chooseWord(const QStringList& words, pim::RandomSource& r, int minLength, int maxLength) {
     if (words.isEmpty())
         return false;
@@ -72,20 +92,8 @@ void MixedWordsGame::start(int mode, int display, int letters, bool upper) {
 }
 
 MixedWordsGame::Next MixedWordsGame::nextWord(const QStringList& words, pim::RandomSource& r) {
-    m_open = false;
-    m_selected = -1;
-    if (m_over)
-        return Next::Over;
-    if (m_turn >= kMixedTurns) {
-        m_over = true;
-        return Next::Over;
-    }
-    r.reseed();
-    m_wrong = m_placed = m_next = 0;
-    if (!chooseWord(words, r, 2, 10))
-        return Next::NoWord;
-    ++m_turn;
-    m_turns[size_t(m_turn - 1)].word = m_word;
+    if (const Next n = drawTurnWord(words, r, 10, [this] { m_placed = m_next = 0; }); n != Next::Ready)
+        return n;
     const int n = int(m_word.size());
     const int count = m_letters == 1 ? n + 4 : n;
     m_tiles.assign(size_t(count), QString());
@@ -207,21 +215,9 @@ void HiddenLettersGame::start(int letters, bool upper) {
 }
 
 HiddenLettersGame::Next HiddenLettersGame::nextWord(const QStringList& words, pim::RandomSource& r) {
-    m_open = false;
-    m_selected = -1;
-    if (m_over)
-        return Next::Over;
-    if (m_turn >= kHiddenTurns) {
-        m_over = true;
-        return Next::Over;
-    }
-    r.reseed();
-    m_wrong = m_found = 0;
-    if (!chooseWord(words, r, 2, kMaxHiddenCells))
-        return Next::NoWord;
-    ++m_turn;
+    if (const Next n = drawTurnWord(words, r, kMaxHiddenCells, [this] { m_found = 0; }); n != Next::Ready)
+        return n;
     Turn& turn = m_turns[size_t(m_turn - 1)];
-    turn.word = m_word;
     const int n = int(m_word.size());
     m_hiddenCount = m_letters + 1;
     if (m_hiddenCount >= n)

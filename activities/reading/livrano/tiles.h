@@ -4,6 +4,7 @@
 
 #include "game.h"
 
+#include <functional>
 #include <vector>
 
 namespace livrano {
@@ -19,6 +20,7 @@ enum class Placed { Ignored, Right, Won, Wrong, Failed };
 // Common to both games: the word of the turn, the tiles and the selected tile.
 class TileGame {
 public:
+    enum class Next { Ready, NoWord, Over };
     struct Turn {
         QString word;
         QString hidden;   // Lettres cachées: the letters hidden in this turn
@@ -48,6 +50,9 @@ protected:
     bool chooseWord(const QStringList& words, pim::RandomSource& r, int minLength, int maxLength);
     QChar randomLetter(pim::RandomSource& r) const;
     void startTurns(int count, bool upper);
+    // The word of the next turn, of 2 to maxLength letters: Over after the last turn, NoWord when the
+    // list has none (the game's own counts of the word are reset then too), else the turn begins.
+    Next drawTurnWord(const QStringList& words, pim::RandomSource& r, int maxLength, const std::function<void()>& resetWord);
     bool m_upper = false;
     int m_turnsToPlay = 5;
     int m_turn = 0, m_successes = 0, m_wrong = 0;
@@ -62,7 +67,6 @@ protected:
 
 class MixedWordsGame : public TileGame {
 public:
-    enum class Next { Ready, NoWord, Over };
     // mode 0 rebuild, 1 copy; display 0 permanent, 1 half a second, 2 two seconds, 3 at will;
     // letters 0: as many tiles as letters, 1: four more.
     void start(int mode, int display, int letters, bool upper);
@@ -86,7 +90,6 @@ private:
 
 class HiddenLettersGame : public TileGame {
 public:
-    enum class Next { Ready, NoWord, Over };
     // letters: 0 to 3 for 1 to 4 hidden letters.
     void start(int letters, bool upper);
     Next nextWord(const QStringList& words, pim::RandomSource& r);
