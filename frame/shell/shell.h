@@ -3,6 +3,7 @@
 // Including this header gives them all.
 #pragma once
 
+#include "aboutwindow.h"
 #include "appstate.h"
 #include "gamewindow.h"
 #include "hostwindow.h"

@@ -111,7 +111,7 @@ void MenuWindow::chooseSet(int set) {
 
 void MenuWindow::openRules(pim::RulesMode mode) {
     if (mode == pim::RulesMode::About) {
-        auto* w = new AboutWindow(this);
+        auto* w = new pim::AboutWindow(aboutTexts(), this);
         w->load();
         return;
     }

@@ -162,7 +162,14 @@ void MenuWindow::chooseSituation(int kind) {
 
 void MenuWindow::openRules(pim::RulesMode mode) {
     if (mode == pim::RulesMode::About) {
-        auto* w = new AboutWindow(this);
+        pim::AboutTexts t;
+        t.caption = QStringLiteral("À propos de Mirelune");
+        t.title = QStringLiteral("Mirelune");
+        t.version = QStringLiteral("Version 1.0.0");
+        t.author = QStringLiteral("Pimelo — logiciels éducatifs pour l'école maternelle et le début de l'école élémentaire");
+        t.picture = kPresentation;
+        t.background = Qt::white;
+        auto* w = new pim::AboutWindow(t, this);
         w->load();
         return;
     }
@@ -301,48 +308,6 @@ void CollectionsMenuWindow::chooseMode(int mode) {
 void CollectionsMenuWindow::otherSituations() {
     if (pim::StartProgram(QStringLiteral("tassino.exe"), pim::WindowMode::Normal))
         pim::services().programs->exit(0);
-}
-
-// ---- About ----
-
-AboutWindow::AboutWindow(QWidget* parent) : pim::ShellWindow(parent) {
-    setObjectName(QStringLiteral("AboutWindow"));
-    setWindowFlag(Qt::Window);
-    setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("À propos de Mirelune"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    QWidget* c = client();
-    setClientBackground(Qt::white);
-    auto* pic = new pim::PictureBox(c, QStringLiteral("Logo"));
-    pic->setPicture(kPresentation);
-    pim::place(pic, 240, 240, 1440, 960);
-    auto* title = new QLabel(QStringLiteral("À propos de Mirelune"), c);
-    title->setObjectName(QStringLiteral("Titre"));
-    title->setFont(pim::boldFont(QStringLiteral("Arial"), 12));
-    pim::place(title, 1920, 240, 4200, 400);
-    auto* version = new QLabel(QStringLiteral("Version 1.0.0"), c);
-    version->setObjectName(QStringLiteral("Version"));
-    pim::place(version, 1920, 720, 4200, 300);
-    auto* ok = new QPushButton(QStringLiteral("OK"), c);
-    ok->setObjectName(QStringLiteral("OK"));
-    pim::place(ok, 4560, 1440, 1560, 420);
-    auto* info = new QPushButton(QStringLiteral("&Infos système..."), c);
-    info->setObjectName(QStringLiteral("InfosSysteme"));
-    pim::place(info, 4560, 1980, 1560, 420);
-    connect(ok, &QPushButton::clicked, this, &AboutWindow::close);
-    connect(info, &QPushButton::clicked, this, &AboutWindow::systemInfo);
-    setDefaultButton(ok);
-    setCancelButton(ok);
-    resize(pim::px(6360), pim::px(2640));
-}
-
-void AboutWindow::load() {
-    pim::centreOnScreen(this);
-    show();
-}
-
-void AboutWindow::systemInfo() {
-    pim::messageBox(QStringLiteral("Les informations système ne sont pas disponibles actuellement"), windowTitle());
 }
 
 }  // namespace mirelune

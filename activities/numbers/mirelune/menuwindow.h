@@ -52,15 +52,6 @@ public:
     QPushButton* button(const QString& name) const;
 };
 
-// "À propos de Mirelune": the version, and the system information item.
-class AboutWindow : public pim::ShellWindow {
-    Q_OBJECT
-public:
-    explicit AboutWindow(QWidget* parent = nullptr);
-    void load();
-    void systemInfo();
-};
-
 // The teachers' notes of the menu window, read as Windows-1252; empty when the file is missing.
 QString readNotes(const QString& path);
 // The rules window's text.

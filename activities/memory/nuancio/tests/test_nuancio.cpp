@@ -461,7 +461,7 @@ TEST_F(NuancioTest, TheRulesAndTheAboutWindow) {
     rules->action(QStringLiteral("Retour"))->trigger();
 
     menu->action(QStringLiteral("APropos"))->trigger();
-    auto* about = findWindow<AboutWindow>();
+    auto* about = findWindow<pim::AboutWindow>();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), u("À propos de Nuancio"));
 #ifndef Q_OS_WIN
@@ -471,7 +471,7 @@ TEST_F(NuancioTest, TheRulesAndTheAboutWindow) {
 #endif
     about->okButton()->click();
     QApplication::processEvents();
-    EXPECT_EQ(findWindow<AboutWindow>(), nullptr);
+    EXPECT_EQ(findWindow<pim::AboutWindow>(), nullptr);
 }
 
 TEST_F(NuancioTest, TheFirstNameOfAnEarlierChildNeverReachesTheNextReward) {

@@ -779,7 +779,7 @@ TEST_F(MireluneTest, TheAboutWindowSaysSystemInformationIsNotAvailable) {
     pim::openMenuWindow();
     auto* menu = findWindow<mirelune::MenuWindow>();
     menu->action(u("APropos"))->trigger();
-    auto* about = findWindow<AboutWindow>();
+    auto* about = findWindow<pim::AboutWindow>();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), u("À propos de Mirelune"));
     dialogs.expectMessage();
